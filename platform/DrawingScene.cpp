@@ -1,0 +1,47 @@
+#include "platform/DrawingScene.h"
+
+#include <QGraphicsSceneMouseEvent>
+
+DrawingScene::DrawingScene(QObject *parent) : QGraphicsScene(parent) {}
+
+DrawingScene::MouseInput DrawingScene::InputOf(const QGraphicsSceneMouseEvent *event,
+                                               bool doubleClick)
+{
+    return {event->button(), event->buttons(), event->modifiers(), event->scenePos(), doubleClick};
+}
+
+void DrawingScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsScene::mousePressEvent(event);
+    if (!event->isAccepted() && OnMouseDown) {
+        event->accept();
+        OnMouseDown(InputOf(event));
+    }
+}
+
+void DrawingScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsScene::mouseDoubleClickEvent(event);
+    if (!event->isAccepted() && OnMouseDown) {
+        event->accept();
+        OnMouseDown(InputOf(event, true));
+    }
+}
+
+void DrawingScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (mouseGrabberItem() == nullptr && OnMouseMove) {
+        OnMouseMove(InputOf(event));
+        return;
+    }
+    QGraphicsScene::mouseMoveEvent(event);
+}
+
+void DrawingScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (mouseGrabberItem() == nullptr && OnMouseUp) {
+        OnMouseUp(InputOf(event));
+        return;
+    }
+    QGraphicsScene::mouseReleaseEvent(event);
+}

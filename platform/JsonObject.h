@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include <rapidjson/document.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+using TJSONAllocator = rapidjson::Document::AllocatorType;
+
+// One JSON object of a measurement file, the clipboard or the settings file: an ordered set of
+// name-value pairs. Pairs are appended in call order; reading takes the first pair of a name.
+// Files are parsed with numbers kept as their text, so a value is read through its text form
+// whether the file wrote it as a number or as a string.
+class TJSONObject {
+public:
+    // value must be a JSON object; both must outlive this wrapper.
+    TJSONObject(rapidjson::Value &value, TJSONAllocator &allocator);
+
+    rapidjson::Value &Value() { return *m_value; }
+    const rapidjson::Value &Value() const { return *m_value; }
+    TJSONAllocator &Allocator() const { return *m_allocator; }
+
+    void AddString(std::string_view name, const QString &text);
+    void AddDouble(std::string_view name, double value);       // a JSON number, exact number text
+    void AddDoubleText(std::string_view name, double value);   // a JSON string of the number text
+    void AddInteger(std::string_view name, std::int64_t value);
+    void AddUnsigned(std::string_view name, std::uint64_t value);
+    void AddBool(std::string_view name, bool value);           // the literal true or false
+    // Appends an empty array or object and returns it for filling.
+    rapidjson::Value &AddArray(std::string_view name);
+    rapidjson::Value &AddObject(std::string_view name);
+
+    // The first pair of that name, or null.
+    const rapidjson::Value *Find(std::string_view name) const;
+    // The text of a string, number or literal value; std::nullopt when missing or not a scalar.
+    std::optional<QString> ReadText(std::string_view name) const;
+    std::optional<double> ReadDouble(std::string_view name) const;
+
+    // The text form of a scalar value (string, number kept as text, true, false, null).
+    static std::optional<QString> ScalarText(const rapidjson::Value &value);
+
+private:
+    rapidjson::Value MakeName(std::string_view name) const;
+
+    rapidjson::Value *m_value;
+    TJSONAllocator *m_allocator;
+};
+
+namespace JsonText {
+
+// Parses a whole JSON text, keeping numbers as their text and the first of duplicate keys.
+// Returns false (with document left empty) on a syntax error.
+bool Parse(std::string_view text, rapidjson::Document &document);
+
+// One compact line; doubles are written with NumberText::FormatDouble.
+std::string WriteCompact(const rapidjson::Value &value);
+
+} // namespace JsonText

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The number, Boolean and colour texts of the program's files (measurement file, settings file,
+// clipboard, path data). Always "." as the decimal separator, whatever the locale.
+namespace NumberText {
+
+// A double as the files write it: up to 17 significant digits, trailing zeros removed, ".0"
+// appended when the text has no ".", fixed notation from 0.0001 to below 1e17, else an exponent
+// with "E" ("1.0E20", "1.5E-5"). Never "inf" or "nan": a non-finite value is written as "0.0".
+std::string FormatDouble(double value);
+
+// Reads a number text of a file; std::nullopt when it is not a finite number.
+std::optional<double> ParseDouble(std::string_view text);
+
+// Boolean text: written "-1" or "0"; read from a number (non-zero is true) or true/false in any case.
+std::string FormatBool(bool value);
+std::optional<bool> ParseBool(std::string_view text);
+
+// Colour text: a 64-bit integer text of which the low 32 bits are the ARGB colour.
+std::string FormatColor(std::uint32_t argb);
+std::optional<std::uint32_t> ParseColor(std::string_view text);
+
+} // namespace NumberText
