@@ -35,23 +35,29 @@ namespace {
 // A cursor shown through these functions; std::nullopt is the default cursor (no override).
 using TShownCursor = std::optional<Qt::CursorShape>;
 
-TShownCursor shownCursor;
 TShownCursor rememberedWaitCursor;
 TShownCursor rememberedSizeAllCursor;
 
-// At most one override cursor of ours is on Qt's stack; it is changed in place, and popped
-// when the default cursor comes back.
+// The cursor on the screen is the top of Qt's override stack, or the default when it is empty.
+// These functions keep at most one entry there: they change it in place, and pop it when the
+// default cursor comes back.
+TShownCursor CurrentCursor()
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor ? TShownCursor(cursor->shape()) : std::nullopt;
+}
+
 void ShowCursor(TShownCursor cursor)
 {
+    const bool overridden = QGuiApplication::overrideCursor() != nullptr;
     if (!cursor) {
-        if (shownCursor)
+        if (overridden)
             QGuiApplication::restoreOverrideCursor();
-    } else if (shownCursor) {
+    } else if (overridden) {
         QGuiApplication::changeOverrideCursor(*cursor);
     } else {
         QGuiApplication::setOverrideCursor(*cursor);
     }
-    shownCursor = cursor;
 }
 
 void SwitchCursor(bool on, Qt::CursorShape shape, TShownCursor &remembered)
@@ -59,7 +65,7 @@ void SwitchCursor(bool on, Qt::CursorShape shape, TShownCursor &remembered)
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return; // no cursor without a graphical application
     if (on) {
-        remembered = shownCursor;
+        remembered = CurrentCursor();
         ShowCursor(shape);
     } else {
         ShowCursor(remembered);
