@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <iterator>
 #include <optional>
 
 // ---- Error box ----

@@ -1,6 +1,7 @@
 #include "platform/ScriptedModalInteraction.h"
 
 #include <algorithm>
+#include <iterator>
 
 ScriptedModalInteraction::ScriptedModalInteraction() : m_previous(InstallModalInteraction(this)) {}
 

@@ -3,6 +3,7 @@
 #include "platform/ModalInteraction.h"
 
 #include <deque>
+#include <initializer_list>
 #include <vector>
 
 // Modal interactions for tests: answers are queued beforehand, every call is recorded, and
