@@ -181,21 +181,22 @@ void TFrameKuVectorBox::SetZoom(double zoom)
     QPointF target;
     {
         TUpdatesOffGuard updatesOff(m_scrollBoxBackground);
+        const QSizeF oldArea = VisibleDrawingArea();
+        const QPointF oldPosition(horizontal->value(), vertical->value());
         m_view->setTransform(QTransform::fromScale(m_zoom, m_zoom));
         m_view->resize(ZoomedPictureSize());
-
-        const QSize viewport = m_scrollBoxBackground->viewport()->size();
-        const float areaWidth = viewport.width() - 2 * ScaleBandSide;
-        const float areaHeight = viewport.height() - ScaleBandTop - ScaleBandBottom;
-        if (HasFocusPoint(m_focusPoint)) {
-            target = QPointF(float(m_focusPoint.x() * m_zoom) - areaWidth / 2,
-                             float(m_focusPoint.y() * m_zoom) - areaHeight / 2);
-        } else {
-            const float ratio = float(m_zoom / oldZoom);
-            target = QPointF((horizontal->value() + areaWidth / 2) * ratio - areaWidth / 2,
-                             (vertical->value() + areaHeight / 2) * ratio - areaHeight / 2);
-        }
+        // Laid out first, so the target fits the visible area with the scroll bars it now has.
         UpdateContentSize();
+        const QSizeF area = VisibleDrawingArea();
+        if (HasFocusPoint(m_focusPoint)) {
+            target = QPointF(float(m_focusPoint.x() * m_zoom - area.width() / 2),
+                             float(m_focusPoint.y() * m_zoom - area.height() / 2));
+        } else {
+            const double ratio = m_zoom / oldZoom;
+            target = QPointF(
+                float((oldPosition.x() + oldArea.width() / 2) * ratio - area.width() / 2),
+                float((oldPosition.y() + oldArea.height() / 2) * ratio - area.height() / 2));
+        }
     }
     m_rectangleDrawMain->update();
 
@@ -209,6 +210,13 @@ void TFrameKuVectorBox::SetZoom(double zoom)
     } else {
         GlideTo(target);
     }
+}
+
+QSizeF TFrameKuVectorBox::VisibleDrawingArea() const
+{
+    const QSize viewport = m_scrollBoxBackground->viewport()->size();
+    return QSizeF(viewport.width() - 2 * ScaleBandSide,
+                  viewport.height() - ScaleBandTop - ScaleBandBottom);
 }
 
 void TFrameKuVectorBox::GlideTo(QPointF target)

@@ -103,6 +103,8 @@ private:
     void PaintScale(QPainter &painter, const QRect &exposed, TScaleSide side);
     bool ApplyBackground(QImage picture);
     QSize ZoomedPictureSize() const;
+    // The part of the scroll box's viewport left for the picture between the bands.
+    QSizeF VisibleDrawingArea() const;
     void GlideTo(QPointF target);
 
     QScrollArea *m_scrollBoxBackground = nullptr;
