@@ -6,7 +6,7 @@
 #include "platform/PictureView.h"
 #include "platform/Translation.h"
 
-#include <QFileInfo>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +117,10 @@ void TFrameKuVectorBox::CreateComponents()
     m_view->resize(0, 0);
     m_view->setFocusPolicy(Qt::StrongFocus);
     ApplyHint(m_view, _("IMGEBG|IMGBGLONG"));
+    // The wheel scrolls the whole drawing, rulers included.
+    m_view->OnWheel = [this](QWheelEvent *event) {
+        QCoreApplication::sendEvent(m_scrollBoxBackground->viewport(), event);
+    };
 
     m_floatAnimationX =
         new QPropertyAnimation(m_scrollBoxBackground->horizontalScrollBar(), "value", this);

@@ -1,6 +1,7 @@
 #include "platform/PictureView.h"
 
 #include <QPainter>
+#include <QWheelEvent>
 
 PictureView::PictureView(QGraphicsScene *scene, QWidget *parent) : QGraphicsView(scene, parent)
 {
@@ -31,4 +32,13 @@ void PictureView::drawBackground(QPainter *painter, const QRectF &exposed)
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter->drawImage(QRectF(source), *m_picture, QRectF(source));
+}
+
+void PictureView::wheelEvent(QWheelEvent *event)
+{
+    if (OnWheel) {
+        OnWheel(event);
+        return;
+    }
+    event->ignore();
 }

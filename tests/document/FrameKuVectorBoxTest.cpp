@@ -3,6 +3,7 @@
 #include "document/FrameKuVectorBox.h"
 #include "platform/DrawingScene.h"
 
+#include <QApplication>
 #include <QGraphicsView>
 #include <QImageReader>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,30 @@ TEST_F(FrameTest, ZoomScalesTheViewNotTheScene)
     EXPECT_EQ(frame.ScrollBoxDraw()->sceneRect(), QRectF(0, 0, 100, 50));
     EXPECT_EQ(frame.View()->mapToParent(frame.View()->mapFromScene(QPointF(10, 20))),
               QPoint(25, 50));
+}
+
+TEST_F(FrameTest, MouseOnTheViewReachesTheSceneInPicturePixels)
+{
+    Prepare({800, 600}, {200, 100});
+    frame.SetZoom(2);
+    QPointF pressed(-1, -1);
+    frame.ScrollBoxDraw()->OnMouseDown = [&](const DrawingScene::MouseInput &input) {
+        pressed = input.position;
+    };
+    QTest::mousePress(frame.View()->viewport(), Qt::LeftButton, {}, QPoint(50, 30));
+    EXPECT_EQ(pressed, QPointF(25, 15));
+}
+
+TEST_F(FrameTest, WheelOverThePictureScrollsTheWholeDrawing)
+{
+    Prepare({800, 600}, {1000, 800});
+    frame.SetZoom(1);
+    ASSERT_EQ(Vertical()->value(), 0);
+    QWidget *viewport = frame.View()->viewport();
+    QWheelEvent wheel(QPointF(100, 100), viewport->mapToGlobal(QPointF(100, 100)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    EXPECT_GT(Vertical()->value(), 0);
 }
 
 TEST_F(FrameTest, SmallPictureLeavesContentAtTheBoxSizeWithoutScrollBars)
