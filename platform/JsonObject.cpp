@@ -40,8 +40,7 @@ rapidjson::Value TJSONObject::MakeName(std::string_view name) const
 void TJSONObject::AddString(std::string_view name, const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
-    m_value->AddMember(MakeName(name),
-                       MakeString({utf8.constData(), size_t(utf8.size())}, *m_allocator),
+    m_value->AddMember(MakeName(name), MakeString({utf8.constData(), size_t(utf8.size())}, *m_allocator),
                        *m_allocator);
 }
 
@@ -135,8 +134,7 @@ namespace JsonText {
 
 bool Parse(std::string_view text, rapidjson::Document &document)
 {
-    constexpr unsigned flags =
-        rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag;
+    constexpr unsigned flags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag;
     document.Parse<flags>(text.data(), text.size());
     if (document.HasParseError()) {
         document.SetNull();

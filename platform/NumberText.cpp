@@ -22,16 +22,12 @@ std::optional<double> ParseDouble(std::string_view text)
 {
     double value = 0;
     auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() ||
-        !std::isfinite(value))
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
 
-std::string FormatBool(bool value)
-{
-    return value ? "-1" : "0";
-}
+std::string FormatBool(bool value) { return value ? "-1" : "0"; }
 
 std::optional<bool> ParseBool(std::string_view text)
 {
@@ -45,10 +41,7 @@ std::optional<bool> ParseBool(std::string_view text)
     return *number != 0;
 }
 
-std::string FormatColor(std::uint32_t argb)
-{
-    return std::to_string(argb);
-}
+std::string FormatColor(std::uint32_t argb) { return std::to_string(argb); }
 
 std::optional<std::uint32_t> ParseColor(std::string_view text)
 {

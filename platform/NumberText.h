@@ -19,8 +19,7 @@ std::string FormatDouble(double value);
 // Reads a number text of a file; std::nullopt when it is not a finite number.
 std::optional<double> ParseDouble(std::string_view text);
 
-// Boolean text: written "-1" or "0"; read from a number (non-zero is true) or true/false in any
-// case.
+// Boolean text: written "-1" or "0"; read from a number (non-zero is true) or true/false in any case.
 std::string FormatBool(bool value);
 std::optional<bool> ParseBool(std::string_view text);
 
