@@ -39,8 +39,10 @@ void DilateLine(std::uint8_t *line, int lineLength, const std::uint8_t *before,
 void Dilate(std::uint8_t *data, int lineLength, int lineCount)
 {
     const std::size_t length = static_cast<std::size_t>(lineLength);
+    if (lineLength <= 0 || lineCount <= 0)
+        return;
     if (lineLength < 3 || lineCount < 3) {
-        std::memset(data, 0, length * static_cast<std::size_t>(std::max(lineCount, 0)));
+        std::memset(data, 0, length * static_cast<std::size_t>(lineCount));
         return;
     }
     // The sources of the lines before, at and after the one being written, read before that
@@ -122,7 +124,8 @@ TComponent FloodComponent(const std::uint8_t *data, int lineLength, int lineCoun
     const std::size_t length = static_cast<std::size_t>(lineLength);
     if (line < 0 || line >= lineCount || pos < 0 || pos >= lineLength || !data[line * length + pos])
         return component;
-    component.MinLine = component.MinPos = std::max(lineLength, lineCount);
+    component.MinLine = component.MaxLine = line;
+    component.MinPos = component.MaxPos = pos;
     TVisited visited(length * static_cast<std::size_t>(lineCount));
     std::vector<std::pair<int, int>> seeds{{line, pos}};
     while (!seeds.empty()) {

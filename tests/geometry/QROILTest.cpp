@@ -464,3 +464,26 @@ TEST(QROILTest, FillTakesTheLowEightBits)
 }
 
 } // namespace
+
+namespace {
+
+TEST(QROILTest, EmptyMasksGoThroughEveryOperation)
+{
+    for (const auto &[width, height] : {std::pair(0, 0), std::pair(0, 4), std::pair(5, 0)}) {
+        TQROIL mask(width, height);
+        mask.Fill(1);
+        mask.Dilate();
+        EXPECT_EQ(mask.Split(1)->Count(), 0);
+        TQROIL copy(mask);
+        copy.CopyFrom(mask, 0, 0);
+        mask.Rotate(30, 1);
+        mask.Rotate(90, 1);
+        TQROIL bordered(width, height);
+        bordered.AddBorder(1);
+        EXPECT_EQ(bordered.SizeX(), width + 2);
+        bordered.RemoveBorder();
+        EXPECT_EQ(bordered.SizeY(), height);
+    }
+}
+
+} // namespace
