@@ -1,5 +1,6 @@
 #include "MaskText.h"
 
+#include "geometry/QLine.h"
 #include "geometry/QListROIL.h"
 #include "geometry/QMessage.h"
 
@@ -440,6 +441,34 @@ TEST(QROILRotateTest, NarrowedColumnsDropNoRowsAtCornersOrSteepEdges)
             ASSERT_EQ(ElementsOf(turned), TurnedEverywhere(full, angle))
                 << width << " x " << height << " at " << angle;
         }
+    }
+}
+
+TEST(QROILRotateTest, ColumnThroughACornerKeepsTheWholeStripe)
+{
+    // A diamond well inside 100 rows: the column through its top and bottom corners meets
+    // all four edges, twice at each corner.
+    const TQLine leftTop(10, 50, 50, 10, 0, 0);
+    const TQLine topRight(50, 10, 90, 50, 0, 0);
+    const TQLine rightBottom(90, 50, 50, 90, 0, 0);
+    const TQLine bottomLeft(50, 90, 10, 50, 0, 0);
+    const TQROIL mask(1, 1);
+    struct TCase {
+        int Column;
+        bool Narrowed;
+        int First, End;
+    };
+    const TCase cases[] = {
+        {50, true, 8, 93}, {30, true, 28, 73}, {10, true, 48, 53}, {95, false, 0, 100}};
+    for (const TCase &c : cases) {
+        int jmin = 0;
+        int jmax = 100;
+        EXPECT_EQ(mask.CalcRotateMinMax(c.Column, 100, leftTop, topRight, rightBottom, bottomLeft,
+                                        jmin, jmax),
+                  c.Narrowed)
+            << c.Column;
+        EXPECT_EQ(jmin, c.First) << c.Column;
+        EXPECT_EQ(jmax, c.End) << c.Column;
     }
 }
 
