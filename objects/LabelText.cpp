@@ -1,24 +1,18 @@
 #include "objects/LabelText.h"
 
 #include "document/Scale.h"
-#include "foundation/DrawingCalibration.h"
-#include "foundation/VeltisSettings.h"
-
-#include <QLocale>
+#include "foundation/Propertytools.h"
 
 namespace LabelText {
 
 QString Number(double value)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', static_cast<int>(GlobalSettings().DecimalPlaces()));
+    return FormatPropValueNoUnit(value, ptFloat, putNone, 1.0, QString());
 }
 
 QString Length(double pixels)
 {
-    const IDrawingCalibration &calibration = DrawingCalibration();
-    return Number(pixels / calibration.PixelsPerUnit()) + QLatin1Char(' ') + calibration.UnitText();
+    return FormatDrawingValue(pixels, ptFloat, putUnit);
 }
 
 QString RulerUnit()
