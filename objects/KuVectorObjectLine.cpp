@@ -2,7 +2,7 @@
 
 #include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
-#include "objects/LabelText.h"
+#include "foundation/Propertytools.h"
 #include "platform/JsonObject.h"
 #include "platform/Translation.h"
 
@@ -113,7 +113,7 @@ void TKuVectorObjectLine::Update(TKuVectorMarker *)
 
 QString TKuVectorObjectLine::AutoText() const
 {
-    return LabelText::Length(GetLength());
+    return FormatDrawingValue(GetLength(), ptFloat, putUnit);
 }
 
 void TKuVectorObjectLine::UpdateBand()
