@@ -287,8 +287,21 @@ TEST_F(DanglingTest, RulerRefusedWhileItsHandleDeliversTheFinishingClick)
     EXPECT_EQ(draw.GetObjectCount(), 0);
     EXPECT_EQ(draw.ObjectUnderConstruction, nullptr);
     EXPECT_EQ(DraggedMarker, nullptr);
+    // The circle that delivered the click outlives its event, hidden, and goes afterwards.
+    const QList<QGraphicsItem *> left = surface.scene.items();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_FALSE(left.front()->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(surface.scene.items().isEmpty());
+}
+
+TEST_F(DanglingTest, ObjectDeletedWhenItsReleaseReportsTheChange)
+{
+    AddLine(50);
+    draw.OnObjectChanged = [this](QObject *) { draw.Clear(); };
+    surface.Click(QPointF(100, 50));
+    EXPECT_EQ(draw.GetObjectCount(), 0);
+    EXPECT_EQ(DraggedMarker, nullptr);
 }
 
 } // namespace
