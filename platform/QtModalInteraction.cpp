@@ -1,0 +1,158 @@
+#include "platform/QtModalInteraction.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include <algorithm>
+
+namespace {
+
+QMessageBox::Icon BoxIcon(TModalIcon icon)
+{
+    switch (icon) {
+    case TModalIcon::Information:
+        return QMessageBox::Information;
+    case TModalIcon::Warning:
+        return QMessageBox::Warning;
+    case TModalIcon::Error:
+        return QMessageBox::Critical;
+    case TModalIcon::Question:
+        return QMessageBox::Question;
+    case TModalIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Texts are shown as plain text: file names and messages may hold "<" or "&".
+QMessageBox::StandardButton RunBox(QWidget *owner, const QString &title, const QString &text,
+                                   TModalIcon icon, QMessageBox::StandardButtons buttons,
+                                   QMessageBox::StandardButton escapeButton)
+{
+    QMessageBox box(BoxIcon(icon), title, text, buttons, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setEscapeButton(escapeButton);
+    const int result = box.exec();
+    return static_cast<QMessageBox::StandardButton>(result);
+}
+
+TModalAnswer AnswerOf(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return TModalAnswer::Yes;
+    case QMessageBox::No:
+        return TModalAnswer::No;
+    case QMessageBox::Ok:
+        return TModalAnswer::Ok;
+    default:
+        return TModalAnswer::Cancel;
+    }
+}
+
+std::optional<TFileDialogResult> RunFileDialog(QWidget *owner, const TFileDialogRequest &request,
+                                               QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(owner, request.Title, request.Folder);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (!request.Filters.isEmpty()) {
+        dialog.setNameFilters(request.Filters);
+        if (request.FilterIndex >= 0 && request.FilterIndex < request.Filters.size())
+            dialog.selectNameFilter(request.Filters.at(request.FilterIndex));
+    }
+    if (!request.DefaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.DefaultSuffix);
+    if (!request.FileName.isEmpty())
+        dialog.selectFile(request.FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const int filterIndex = static_cast<int>(request.Filters.indexOf(dialog.selectedNameFilter()));
+    return TFileDialogResult{dialog.selectedFiles().constFirst(), qMax(0, filterIndex)};
+}
+
+} // namespace
+
+// An open dialog, else the active window, else the visible main window: a box that the
+// program shows while another program has the focus still belongs to the program's window.
+QWidget *QtModalInteraction::Owner()
+{
+    if (QWidget *dialog = QApplication::activeModalWidget())
+        return dialog;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto mainWindow = std::find_if(windows.begin(), windows.end(), [](QWidget *window) {
+        return window->isVisible() && qobject_cast<QMainWindow *>(window);
+    });
+    return mainWindow == windows.end() ? nullptr : *mainWindow;
+}
+
+bool QtModalInteraction::CanShowDialogs(const QString &title, const QString &text)
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return true;
+    qWarning().noquote() << title << text; // no widgets in this program: keep the text at least
+    return false;
+}
+
+void QtModalInteraction::ShowMessage(const QString &title, const QString &text, TModalIcon icon)
+{
+    if (!CanShowDialogs(title, text))
+        return;
+    RunBox(Owner(), title, text, icon, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+TModalAnswer QtModalInteraction::AskYesNo(const QString &title, const QString &text,
+                                          TModalIcon icon)
+{
+    if (!CanShowDialogs(title, text))
+        return TModalAnswer::No;
+    const auto button =
+        RunBox(Owner(), title, text, icon, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return button == QMessageBox::Yes ? TModalAnswer::Yes : TModalAnswer::No;
+}
+
+TModalAnswer QtModalInteraction::AskYesNoCancel(const QString &title, const QString &text,
+                                                TModalIcon icon)
+{
+    if (!CanShowDialogs(title, text))
+        return TModalAnswer::Cancel;
+    return AnswerOf(RunBox(Owner(), title, text, icon,
+                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                           QMessageBox::Cancel));
+}
+
+std::optional<TFileDialogResult>
+QtModalInteraction::AskOpenFileName(const TFileDialogRequest &request)
+{
+    if (!CanShowDialogs(request.Title, QString()))
+        return std::nullopt;
+    return RunFileDialog(Owner(), request, QFileDialog::AcceptOpen);
+}
+
+std::optional<TFileDialogResult>
+QtModalInteraction::AskSaveFileName(const TFileDialogRequest &request)
+{
+    if (!CanShowDialogs(request.Title, QString()))
+        return std::nullopt;
+    return RunFileDialog(Owner(), request, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> QtModalInteraction::AskText(const QString &title, const QString &label,
+                                                   const QString &initialText)
+{
+    if (!CanShowDialogs(title, label))
+        return std::nullopt;
+    bool accepted = false;
+    const QString text =
+        QInputDialog::getText(Owner(), title, label, QLineEdit::Normal, initialText, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return text;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/ModalInteraction.h"
+
+class QWidget;
+
+// The modal interactions as Qt dialogs, owned by the program's window in front.
+class QtModalInteraction : public ModalInteraction {
+public:
+    void ShowMessage(const QString &title, const QString &text, TModalIcon icon) override;
+    TModalAnswer AskYesNo(const QString &title, const QString &text, TModalIcon icon) override;
+    TModalAnswer AskYesNoCancel(const QString &title, const QString &text,
+                                TModalIcon icon) override;
+    std::optional<TFileDialogResult> AskOpenFileName(const TFileDialogRequest &request) override;
+    std::optional<TFileDialogResult> AskSaveFileName(const TFileDialogRequest &request) override;
+    std::optional<QString> AskText(const QString &title, const QString &label,
+                                   const QString &initialText) override;
+
+private:
+    static QWidget *Owner();
+    // False (after writing the text to the log) when the program has no widgets at all.
+    static bool CanShowDialogs(const QString &title, const QString &text);
+};
