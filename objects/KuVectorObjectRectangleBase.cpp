@@ -66,14 +66,15 @@ TCornerSides ProjectedSides(TPointD opposite, TPointD next, TPointD previous, TP
     TCornerSides sides;
     sides.Edge1 = UnitDirection(opposite, next);
     sides.Edge2 = UnitDirection(opposite, previous);
-    // A collapsed edge takes the direction a rectangle with clockwise corners would give it.
+    // A collapsed edge takes the direction that keeps the corners clockwise: the first edge is
+    // the second turned a quarter clockwise on the screen.
     if (IsZero(sides.Edge1))
-        sides.Edge1 = {sides.Edge2.Y, -sides.Edge2.X, 0};
+        sides.Edge1 = {-sides.Edge2.Y, sides.Edge2.X, 0};
     if (IsZero(sides.Edge2))
-        sides.Edge2 = {-sides.Edge1.Y, sides.Edge1.X, 0};
+        sides.Edge2 = {sides.Edge1.Y, -sides.Edge1.X, 0};
     if (IsZero(sides.Edge1)) { // every corner on one point: start from an unturned rectangle
-        sides.Edge1 = {1, 0, 0};
-        sides.Edge2 = {0, 1, 0};
+        sides.Edge2 = {1, 0, 0};
+        sides.Edge1 = {0, 1, 0};
     }
     TVector d = DifferenceVector(opposite, moved);
     if (proportional) {
