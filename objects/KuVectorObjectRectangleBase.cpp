@@ -2,8 +2,7 @@
 
 #include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
-#include "foundation/DrawingCalibration.h"
-#include "objects/LabelText.h"
+#include "foundation/Propertytools.h"
 #include "platform/JsonObject.h"
 #include "platform/Translation.h"
 
@@ -94,15 +93,6 @@ TCornerSides ProjectedSides(TPointD opposite, TPointD next, TPointD previous, TP
         sides.Side1 = sides.Side2 = std::min(sides.Side1, sides.Side2);
     }
     return sides;
-}
-
-// The area of the calibrated picture as the labels show it.
-QString AreaText(double pixels)
-{
-    const IDrawingCalibration &calibration = DrawingCalibration();
-    const double perUnit = calibration.PixelsPerUnit();
-    return LabelText::Number(pixels / (perUnit * perUnit)) + QLatin1Char(' ') +
-           calibration.UnitText() + QChar(0x00B2);
 }
 
 } // namespace
@@ -288,7 +278,7 @@ void TKuVectorObjectRectangleBase::UpdateCommon()
 QString TKuVectorObjectRectangleBase::BuildLabel() const
 {
     const double value = LabelValue();
-    QString label = value > 0 && ShowAutoText ? AreaText(value) : QString();
+    QString label = value > 0 && ShowAutoText ? FormatDrawingValue(value, ptFloat, putUnit2) : QString();
     if (!UserText.isEmpty())
         label += QLatin1Char(' ') + UserText;
     return label;

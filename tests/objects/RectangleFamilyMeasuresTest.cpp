@@ -1,4 +1,5 @@
 #include "RectangleFamilyFixture.h"
+#include "common/DrawingSurface.h"
 
 #include <QVariant>
 
@@ -127,14 +128,23 @@ TEST_F(RectangleFamilyTest, LabelShowsTheAreaThenTheUserText)
 {
     auto *rectangle = Make<TKuVectorObjectRectangle>(100, 100, 10, 20);
     auto *ellipse = Make<TKuVectorObjectEllipse>(100, 100, 10, 20);
-    EXPECT_EQ(rectangle->GetDisplayText(), QString::fromUtf8("200.00 px²"));
-    EXPECT_EQ(ellipse->GetDisplayText(), QString::fromUtf8("157.08 px²"));
+    auto *circle = Make<TKuVectorObjectCircle>(100, 100, 10, 10);
+    EXPECT_EQ(rectangle->GetDisplayText(), QStringLiteral("200.00 px"));
+    EXPECT_EQ(ellipse->GetDisplayText(), QStringLiteral("157.08 px"));
+    EXPECT_EQ(circle->GetDisplayText(), QStringLiteral("78.54 px"));
     rectangle->SetUserText(QStringLiteral("cell"));
-    EXPECT_EQ(rectangle->GetDisplayText(), QString::fromUtf8("200.00 px² cell"));
+    EXPECT_EQ(rectangle->GetDisplayText(), QStringLiteral("200.00 px cell"));
     rectangle->SetShowAutoText(false);
     EXPECT_EQ(rectangle->GetDisplayText(), QStringLiteral(" cell"));
     rectangle->SetUserText(QString());
     EXPECT_EQ(rectangle->GetDisplayText(), QString());
+}
+
+TEST_F(RectangleFamilyTest, LabelShowsTheAreaInTheCalibratedUnit)
+{
+    TestCalibration calibration(2, QStringLiteral("mm"));
+    auto *rectangle = Make<TKuVectorObjectRectangle>(100, 100, 10, 20);
+    EXPECT_EQ(rectangle->GetDisplayText(), QString::fromUtf8("50.00 mm²"));
 }
 
 TEST_F(RectangleFamilyTest, TextBoxLabelIsABlankAndTheUserTextWhateverShowAutoText)
