@@ -4,6 +4,9 @@
 
 #include <QPainterPath>
 
+#include <cmath>
+#include <random>
+
 namespace {
 
 class DxfDrawing : public RectangleFamilyTest {
@@ -116,6 +119,28 @@ TEST_F(DxfDrawing, EmptyPathOnLoadGivesTheDefaultSizeAboutTheSavedCorners)
     EXPECT_NEAR(dxf->GetHeight(), 300, 1e-9);
     EXPECT_NEAR(dxf->GetCenterX(), 60, 1e-9);
     EXPECT_NEAR(dxf->GetCenterY(), 45, 1e-9);
+}
+
+// "Path" comes from files and the clipboard: whatever its text, the box stays finite.
+TEST_F(DxfDrawing, AnyPathTextLeavesAFiniteBox)
+{
+    auto *dxf = MakeDrawing();
+    std::mt19937 random(7);
+    const std::string alphabet = "MmLlAaCcZz0123456789 .,-e";
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = "M 0 0 ";
+        const int length = std::uniform_int_distribution<int>(0, 60)(random);
+        for (int i = 0; i < length; ++i)
+            text += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() -
+                                                                               1)(random)];
+        dxf->SetPathData(QString::fromStdString(text));
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(std::isfinite(dxf->GetMarkerPoint(i).x())) << text;
+            ASSERT_TRUE(std::isfinite(dxf->GetMarkerPoint(i).y())) << text;
+        }
+        ASSERT_GE(dxf->GetWidth(), 0) << text;
+        ASSERT_NEAR(dxf->GetCenterX(), 200, 1e-3) << text;
+    }
 }
 
 } // namespace
