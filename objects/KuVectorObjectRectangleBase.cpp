@@ -278,7 +278,8 @@ void TKuVectorObjectRectangleBase::UpdateCommon()
 QString TKuVectorObjectRectangleBase::BuildLabel() const
 {
     const double value = LabelValue();
-    QString label = value > 0 && ShowAutoText ? FormatDrawingValue(value, ptFloat, putUnit2) : QString();
+    QString label =
+        value > 0 && ShowAutoText ? FormatDrawingValue(value, ptFloat, putUnit2) : QString();
     if (!UserText.isEmpty())
         label += QLatin1Char(' ') + UserText;
     return label;
