@@ -1,6 +1,8 @@
 #include "RectangleFamilyFixture.h"
 #include "common/DrawingSurface.h"
 
+#include "foundation/Propertytools.h"
+
 #include <QVariant>
 
 #include <cmath>
@@ -122,6 +124,20 @@ TEST_F(RectangleFamilyTest, NonFiniteWritesChangeNothing)
     for (const char *property : {"Width", "Height", "Angle", "CenterX", "CenterY", "Point1X"})
         rectangle->setProperty(property, std::nan(""));
     ExpectCorners(*rectangle, {{100, 100}, {110, 100}, {110, 120}, {100, 120}}, 0);
+}
+
+TEST_F(RectangleFamilyTest, PropertyAccessReadsAndWritesByNameInTheCalibratedUnit)
+{
+    TestCalibration calibration(2, QStringLiteral("mm"));
+    auto *circle = Make<TKuVectorObjectCircle>(100, 100, 10, 10);
+    SetObjectPropValueScaled(circle, QStringLiteral("Radius"), 7.0); // 7 mm are 14 pixels
+    EXPECT_NEAR(circle->GetWidth(), 28, 1e-9);
+    EXPECT_NEAR(GetObjectPropValue(circle, QStringLiteral("Radius")).toDouble(), 14, 1e-9);
+    SetObjectPropValue(circle, QStringLiteral("Radius"), QStringLiteral("-2"));
+    EXPECT_NEAR(circle->GetWidth(), 1, 1e-9);
+    EXPECT_EQ(FormatDrawingValue(GetObjectPropValue(circle, QStringLiteral("Perimeter")), ptFloat,
+                                 putUnit),
+              QStringLiteral("1.57 mm"));
 }
 
 TEST_F(RectangleFamilyTest, LabelShowsTheAreaThenTheUserText)
