@@ -86,6 +86,21 @@ void BM_MagicWandRoad(benchmark::State &state)
 }
 BENCHMARK(BM_MagicWandRoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A picture of one colour: the region is the whole picture and its outline four straight runs.
+void BM_MagicWandRoadUniformPicture(benchmark::State &state)
+{
+    QImage picture(Width, Height, QImage::Format_ARGB32);
+    picture.fill(qRgb(250, 250, 245));
+    std::size_t corners = 0;
+    for (auto _ : state) {
+        const TMagicWandOutline outline = FindRegionOutline(picture, Start, Threshold);
+        corners = outline.Corners.size();
+        benchmark::DoNotOptimize(outline.Corners.data());
+    }
+    state.counters["corners"] = static_cast<double>(corners);
+}
+BENCHMARK(BM_MagicWandRoadUniformPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The same search as the region classes spell it out: the whole-picture mask, every region
 // split off with the labelling, the start pixel's region picked, dilated, traced, simplified.
 void BM_MagicWandRoadBySplitting(benchmark::State &state)
