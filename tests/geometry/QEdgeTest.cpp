@@ -213,7 +213,7 @@ Points RandomOutline(std::mt19937 &random)
 TEST(QEdgeSimplifyTest, EqualsTheRuleStepByStepOnRandomOutlines)
 {
     std::mt19937 random(31);
-    const double tolerances[] = {0, 1e-7, 0.3, 0.5, 0.7071, 0.99, 1, 1.5, 2.3, 5};
+    const double tolerances[] = {0, 1e-7, 2e-6, 0.3, 0.5, 0.7071, 0.99, 1, 1.5, 2.3, 5};
     for (int round = 0; round < 2000; ++round) {
         Points outline;
         if (round % 3 == 0) {
@@ -249,6 +249,20 @@ TEST(QEdgeSimplifyTest, DistanceEqualToTheToleranceStillPasses)
     const auto strict = EdgeOf({{0, 0}, {1, 1}, {2, 0}});
     strict->Simplify(0.99);
     EXPECT_EQ(strict->Count(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST(QEdgeSimplifyTest, PointBehindTheStartFailsTheClosenessRuleAsRoundingDecides)
+{
+    // (3, 2) lies behind the start of the run to (-6, -4): its distance to the run is its
+    // distance to the start, and with the far end at exactly start distance plus run length the
+    // computed difference comes out a hair longer than the run.
+    const auto edge = EdgeOf({{0, 0}, {3, 2}, {-6, -4}});
+    edge->Simplify(5);
+    EXPECT_EQ(PointsOf(*edge), (Points{{0, 0}, {3, 2}, {-6, -4}}));
 }
 
 } // namespace
