@@ -113,7 +113,7 @@ TMagicWandOutline FindRegionOutline(const QImage &picture, QPointF start, std::u
         return outline;
     const int sx = static_cast<int>(startX);
     const int sy = static_cast<int>(startY);
-    outline.Search = TMagicWandSearch::NoRegion;
+    outline.Search = TMagicWandSearch::mwsNoRegion;
     const auto limit = static_cast<std::int32_t>(threshold);
     if (limit < 0)
         return outline;
@@ -123,7 +123,7 @@ TMagicWandOutline FindRegionOutline(const QImage &picture, QPointF start, std::u
         QMaskKernels::FloodComponent(mask.get(), pixels.width(), pixels.height(), sy, sx, true);
     if (component.Spans.empty())
         return outline;
-    outline.Search = TMagicWandSearch::Found;
+    outline.Search = TMagicWandSearch::mwsFound;
     std::vector<std::uint8_t> region = RegionRows(component);
     outline.Corners = SimplifiedOutline(region, component.MaxPos - component.MinPos + 1,
                                         component.MaxLine - component.MinLine + 1,

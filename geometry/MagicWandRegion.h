@@ -10,14 +10,17 @@ class QImage;
 
 // How a magic-wand search ended.
 enum class TMagicWandSearch {
-    NotSearched, // the start pixel lies outside the picture: no search, nothing to report
-    NoRegion,    // no pixel matched, not even the start pixel (threshold above 2147483647)
-    Found        // the region was found; Corners may still be empty (a region under 3 pixels
-                 // wide or high loses every pixel in the dilation)
+    // The start pixel lies outside the picture: no search, nothing to report.
+    mwsNotSearched,
+    // No pixel matched, not even the start pixel (a threshold above 2147483647).
+    mwsNoRegion,
+    // The region was found. Corners may still be empty: a region under 3 pixels wide or high
+    // loses every pixel in the dilation.
+    mwsFound
 };
 
 struct TMagicWandOutline {
-    TMagicWandSearch Search = TMagicWandSearch::NotSearched;
+    TMagicWandSearch Search = TMagicWandSearch::mwsNotSearched;
     // The polygon corners in picture pixels, in outline order.
     std::vector<QPoint> Corners;
 };
