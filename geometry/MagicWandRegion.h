@@ -34,5 +34,6 @@ struct TMagicWandOutline {
 //    eight neighbours (TQEdge::Trace) and simplified with the tolerance 0.5 (TQEdge::Simplify).
 // The result equals splitting the whole mask into its regions (TQROIL::Split) and picking the
 // start pixel's, but only that region is ever built: the work is one pass over the picture plus
-// the region's size. Pictures that are not 32-bit RGB are converted to ARGB32 first.
+// the region's size. Pictures that are not 32-bit RGB are converted to ARGB32 first. A picture
+// too large for the memory raises TQException.
 TMagicWandOutline FindRegionOutline(const QImage &picture, QPointF start, std::uint32_t threshold);
