@@ -86,6 +86,50 @@ void BM_MagicWandRoad(benchmark::State &state)
 }
 BENCHMARK(BM_MagicWandRoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A picture of one colour: the region is the whole picture and its outline four straight runs.
+void BM_MagicWandRoadUniformPicture(benchmark::State &state)
+{
+    QImage picture(Width, Height, QImage::Format_ARGB32);
+    picture.fill(qRgb(250, 250, 245));
+    std::size_t corners = 0;
+    for (auto _ : state) {
+        const TMagicWandOutline outline = FindRegionOutline(picture, Start, Threshold);
+        corners = outline.Corners.size();
+        benchmark::DoNotOptimize(outline.Corners.data());
+    }
+    state.counters["corners"] = static_cast<double>(corners);
+}
+BENCHMARK(BM_MagicWandRoadUniformPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A sheet of about 10 megapixels turned by 7 degrees: long straight runs that are not
+// axis-parallel, the costly case of the simplification.
+void BM_MagicWandRoadTiltedSheet(benchmark::State &state)
+{
+    static const QImage picture = [] {
+        QImage image(Width, Height, QImage::Format_ARGB32);
+        image.fill(qRgb(60, 60, 70));
+        const double c = std::cos(7 * M_PI / 180), s = std::sin(7 * M_PI / 180);
+        for (int y = 0; y < Height; ++y) {
+            auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < Width; ++x) {
+                const double u = (x - Start.x()) * c + (y - Start.y()) * s;
+                const double v = -(x - Start.x()) * s + (y - Start.y()) * c;
+                if (std::abs(u) <= 2000 && std::abs(v) <= 1300)
+                    row[x] = qRgb(245, 245, 240);
+            }
+        }
+        return image;
+    }();
+    std::size_t corners = 0;
+    for (auto _ : state) {
+        const TMagicWandOutline outline = FindRegionOutline(picture, Start, Threshold);
+        corners = outline.Corners.size();
+        benchmark::DoNotOptimize(outline.Corners.data());
+    }
+    state.counters["corners"] = static_cast<double>(corners);
+}
+BENCHMARK(BM_MagicWandRoadTiltedSheet)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The same search as the region classes spell it out: the whole-picture mask, every region
 // split off with the labelling, the start pixel's region picked, dilated, traced, simplified.
 void BM_MagicWandRoadBySplitting(benchmark::State &state)
