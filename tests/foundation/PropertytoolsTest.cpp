@@ -237,6 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "Line > Lengthinf"},
         FailedWriteCase{"Length", QVariant(), "Line > Length"},
         FailedWriteCase{"Threshold", QVariant(5e9), "Line > Threshold5e+09"},
+        FailedWriteCase{"Threshold", QVariant(9.5e18), "Line > Threshold9.5e+18"},
+        FailedWriteCase{"Threshold", QVariant(-5e9), "Line > Threshold-5e+09"},
         FailedWriteCase{"Threshold", QVariant(QString("7.5")), "Line > Threshold7.5"},
         FailedWriteCase{"StrokeMode", QVariant(QString("vsmPaint")), "Line > StrokeModevsmPaint"},
         FailedWriteCase{"StrokeMode", QVariant(7), "Line > StrokeMode7"},
