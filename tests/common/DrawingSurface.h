@@ -3,8 +3,8 @@
 // A drawing surface for tests: a scene in picture pixels, a view scaled by the zoom, and a
 // document on them, with mouse input sent to the view as the user would give it.
 
-#include "document/KuVectorDraw.h"
 #include "common/TestCalibration.h"
+#include "document/KuVectorDraw.h"
 #include "platform/DrawingScene.h"
 
 #include <QCoreApplication>

@@ -158,7 +158,8 @@ TEST_F(WindowPlacement, EdgesAtTheEndsOfTheIntegerRangeGiveAWideWindowNotAnEmpty
     WriteAll(IniFileName(), "[TFormSample]\nTop=-2147483648\nLeft=-2147483648\n"
                             "Right=2147483647\nBottom=2147483647\n");
     LoadFormPlacement(&m_form, IniFileName());
-    EXPECT_EQ(m_form.pos(), QPoint(std::numeric_limits<int>::min(), std::numeric_limits<int>::min()));
+    EXPECT_EQ(m_form.pos(),
+              QPoint(std::numeric_limits<int>::min(), std::numeric_limits<int>::min()));
     EXPECT_EQ(m_form.size(), m_form.maximumSize());
 }
 
