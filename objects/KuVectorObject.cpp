@@ -144,24 +144,12 @@ void TKuVectorObject::PlaceAllHandles()
 
 void TKuVectorObject::SetMarkerX(int index, double value)
 {
-    TKuVectorMarker *marker = Marker(index);
-    if (marker == nullptr)
-        return;
-    marker->Point.setX(value);
-    PlaceAllHandles();
-    Update(marker);
-    VectorDraw->DoObjectChanged(this);
+    SetMarkerPoint(index, value, GetMarkerPoint(index).y());
 }
 
 void TKuVectorObject::SetMarkerY(int index, double value)
 {
-    TKuVectorMarker *marker = Marker(index);
-    if (marker == nullptr)
-        return;
-    marker->Point.setY(value);
-    PlaceAllHandles();
-    Update(marker);
-    VectorDraw->DoObjectChanged(this);
+    SetMarkerPoint(index, GetMarkerPoint(index).x(), value);
 }
 
 void TKuVectorObject::SetMarkerPoint(int index, double x, double y)
