@@ -81,6 +81,10 @@ void TKuVectorObject::SetHitTest(bool value)
 {
     if (PaintBox)
         PaintBox->SetHitTest(value);
+    if (!value && m_pointerInside) { // a box that takes no input gets no leave either
+        m_pointerInside = false;
+        SetSizeAllCursor(false);
+    }
 }
 
 // ---- selection and creation -----------------------------------------------------------------
