@@ -1,0 +1,183 @@
+#include "platform/IniFile.h"
+
+#include "platform/TextFileDecoding.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <SimpleIni.h>
+
+#include <limits>
+
+struct IniFile::Data {
+    CSimpleIniA Ini{true /* UTF-8 */, false /* no multiple keys */, false /* no multi-line */};
+};
+
+namespace {
+
+std::string Utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+QStringList NamesInFileOrder(CSimpleIniA::TNamesDepend names)
+{
+    names.sort(CSimpleIniA::Entry::LoadOrder());
+    QStringList result;
+    for (const auto &entry : names)
+        result << QString::fromUtf8(entry.pItem);
+    return result;
+}
+
+} // namespace
+
+IniFile::IniFile(const QString &fileName) : m_data(std::make_unique<Data>()), m_fileName(fileName)
+{
+    m_data->Ini.SetSpaces(false);
+    m_readable = Load();
+}
+
+IniFile::~IniFile() = default;
+
+bool IniFile::Load()
+{
+    QFile file(m_fileName);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_errorText = QString("Cannot read %1: %2").arg(m_fileName, file.errorString());
+        return false;
+    }
+    const std::string text = Utf8(TextFileDecoding::Decode(file.readAll()));
+    if (m_data->Ini.LoadData(text) < 0) {
+        m_errorText = QString("Cannot read %1").arg(m_fileName);
+        return false;
+    }
+    return true;
+}
+
+bool IniFile::Save()
+{
+    std::string text;
+    if (m_data->Ini.Save(text, false) < 0) {
+        m_errorText = QString("Cannot write %1").arg(m_fileName);
+        return false;
+    }
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+        m_errorText = QString("Cannot write %1: %2").arg(m_fileName, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool IniFile::SectionExists(const QString &section) const
+{
+    return m_data->Ini.SectionExists(Utf8(section).c_str());
+}
+
+bool IniFile::KeyExists(const QString &section, const QString &key) const
+{
+    return Value(section, key).has_value();
+}
+
+QStringList IniFile::Sections() const
+{
+    CSimpleIniA::TNamesDepend names;
+    m_data->Ini.GetAllSections(names);
+    return NamesInFileOrder(names);
+}
+
+QStringList IniFile::Keys(const QString &section) const
+{
+    CSimpleIniA::TNamesDepend names;
+    m_data->Ini.GetAllKeys(Utf8(section).c_str(), names);
+    return NamesInFileOrder(names);
+}
+
+std::optional<QString> IniFile::Value(const QString &section, const QString &key) const
+{
+    const char *value = m_data->Ini.GetValue(Utf8(section).c_str(), Utf8(key).c_str(), nullptr);
+    if (!value)
+        return std::nullopt;
+    return QString::fromUtf8(value);
+}
+
+QString IniFile::ReadString(const QString &section, const QString &key,
+                            const QString &defaultValue) const
+{
+    return Value(section, key).value_or(defaultValue);
+}
+
+std::optional<int> IniFile::ParseInteger(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    qlonglong value = 0;
+    if (trimmed.startsWith("0x", Qt::CaseInsensitive)) {
+        const QString digits = trimmed.mid(2);
+        // Hexadecimal text is the bit pattern of a 32-bit number, as "0xFFFFFFFF" is -1.
+        const qulonglong bits = digits.isEmpty() || digits.startsWith('+') || digits.startsWith('-')
+                                    ? 0
+                                    : digits.toULongLong(&ok, 16);
+        if (!ok || bits > std::numeric_limits<quint32>::max())
+            return std::nullopt;
+        return static_cast<int>(static_cast<quint32>(bits));
+    }
+    value = trimmed.toLongLong(&ok, 10);
+    if (!ok || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+int IniFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    const auto text = Value(section, key);
+    if (!text)
+        return defaultValue;
+    return ParseInteger(*text).value_or(defaultValue);
+}
+
+bool IniFile::ReadBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+namespace {
+
+// A line break would end the line and start a key or section of its own; "]" ends a section
+// name and "=" a key name.
+bool FitsOnOneLine(const QString &text)
+{
+    return !text.contains('\n') && !text.contains('\r');
+}
+
+bool IsValidName(const QString &name, QChar terminator)
+{
+    return !name.trimmed().isEmpty() && FitsOnOneLine(name) && !name.contains(terminator);
+}
+
+} // namespace
+
+bool IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    if (!IsValidName(section, ']') || !IsValidName(key, '=') || !FitsOnOneLine(value)) {
+        m_errorText = QString("Cannot write %1: a section, key or value holds a line break or a "
+                              "name is not valid")
+                          .arg(m_fileName);
+        return false;
+    }
+    if (m_data->Ini.SetValue(Utf8(section).c_str(), Utf8(key).c_str(), Utf8(value).c_str()) < 0) {
+        m_errorText = QString("Cannot write %1").arg(m_fileName);
+        return false;
+    }
+    return Save();
+}
+
+bool IniFile::WriteInteger(const QString &section, const QString &key, int value)
+{
+    return WriteString(section, key, QString::number(value));
+}
