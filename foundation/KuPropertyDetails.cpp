@@ -8,45 +8,71 @@ TKuPropertyDetails::TKuPropertyDetails(const QString &caption, TKuPropertyType p
 {
 }
 
+namespace {
+
+// Blanks of the comma text are all characters up to and including the space.
+bool IsBlank(QChar c)
+{
+    return c.unicode() <= ' ';
+}
+
+void SkipBlanks(const QString &text, qsizetype &at)
+{
+    while (at < text.size() && IsBlank(text.at(at)))
+        ++at;
+}
+
+// Reads a part that starts with a double quote, up to the closing quote; a doubled quote
+// stands for one quote, and a missing closing quote takes the rest of the text.
+QString ReadQuotedPart(const QString &text, qsizetype &at)
+{
+    QString part;
+    ++at; // the opening quote
+    while (at < text.size()) {
+        const qsizetype quote = text.indexOf(QLatin1Char('"'), at);
+        if (quote < 0)
+            break;
+        part += QStringView(text).mid(at, quote - at);
+        at = quote + 1;
+        if (at < text.size() && text.at(at) == QLatin1Char('"')) {
+            part += QLatin1Char('"');
+            ++at;
+        } else {
+            return part;
+        }
+    }
+    part += QStringView(text).mid(at);
+    at = text.size();
+    return part;
+}
+
+// Reads a part without quotes: up to a comma or a blank.
+QString ReadPlainPart(const QString &text, qsizetype &at)
+{
+    const qsizetype start = at;
+    while (at < text.size() && !IsBlank(text.at(at)) && text.at(at) != QLatin1Char(','))
+        ++at;
+    return text.mid(start, at - start);
+}
+
+} // namespace
+
 QStringList TKuPropertyDetails::SplitCommaText(const QString &text)
 {
     QStringList parts;
-    QString part;
-    bool inQuotes = false;
-    bool partStarted = false;
-    auto endPart = [&]() {
-        if (partStarted)
-            parts.append(part);
-        part.clear();
-        partStarted = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (inQuotes) {
-            if (c == '"' && i + 1 < text.size() && text.at(i + 1) == '"') {
-                part += c; // a doubled quote inside quotes is one quote
-                ++i;
-            } else if (c == '"') {
-                inQuotes = false;
-            } else {
-                part += c;
-            }
-        } else if (c == '"') {
-            inQuotes = true;
-            partStarted = true;
-        } else if (c == ',') {
-            partStarted = true; // an empty part between two commas still counts
-            endPart();
-            partStarted = i + 1 < text.size();
-            if (!partStarted)
+    qsizetype at = 0;
+    SkipBlanks(text, at);
+    while (at < text.size()) {
+        parts.append(text.at(at) == QLatin1Char('"') ? ReadQuotedPart(text, at)
+                                                     : ReadPlainPart(text, at));
+        SkipBlanks(text, at);
+        if (at < text.size() && text.at(at) == QLatin1Char(',')) {
+            // A comma that ends the text leaves an empty last part.
+            if (at + 1 == text.size())
                 parts.append(QString());
-        } else if (c == ' ') {
-            endPart();
-        } else {
-            part += c;
-            partStarted = true;
+            ++at;
+            SkipBlanks(text, at);
         }
     }
-    endPart();
     return parts;
 }

@@ -40,7 +40,8 @@ rapidjson::Value TJSONObject::MakeName(std::string_view name) const
 void TJSONObject::AddString(std::string_view name, const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
-    m_value->AddMember(MakeName(name), MakeString({utf8.constData(), size_t(utf8.size())}, *m_allocator),
+    m_value->AddMember(MakeName(name),
+                       MakeString({utf8.constData(), size_t(utf8.size())}, *m_allocator),
                        *m_allocator);
 }
 
@@ -134,7 +135,10 @@ namespace JsonText {
 
 bool Parse(std::string_view text, rapidjson::Document &document)
 {
-    constexpr unsigned flags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag;
+    // The iterative parser keeps its state on the heap, so deeply nested outside text cannot
+    // exhaust the stack.
+    constexpr unsigned flags = rapidjson::kParseNumbersAsStringsFlag |
+                               rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseIterativeFlag;
     document.Parse<flags>(text.data(), text.size());
     if (document.HasParseError()) {
         document.SetNull();

@@ -3,53 +3,122 @@
 #include <charconv>
 #include <cmath>
 
-// Placeholder implementations; the full rules of the number text are built with their tests.
 namespace NumberText {
+
+namespace {
+
+constexpr int significantDigits = 17;
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// std::from_chars takes no leading "+"; a file may hold one.
+std::string_view WithoutPlusSign(std::string_view text)
+{
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+')
+        text.remove_prefix(1);
+    return text;
+}
+
+// "1.5e-05" -> "1.5E-5", "1e+20" -> "1.0E20"; fixed texts only get their ".0".
+std::string ToFileNotation(std::string text)
+{
+    const auto exponentAt = text.find('e');
+    std::string mantissa = text.substr(0, exponentAt);
+    if (mantissa.find('.') == std::string::npos)
+        mantissa += ".0";
+    if (exponentAt == std::string::npos)
+        return mantissa;
+
+    std::string_view exponent(text);
+    exponent.remove_prefix(exponentAt + 1);
+    const bool negative = exponent.front() == '-';
+    if (exponent.front() == '-' || exponent.front() == '+')
+        exponent.remove_prefix(1);
+    while (exponent.size() > 1 && exponent.front() == '0')
+        exponent.remove_prefix(1);
+    return mantissa + "E" + (negative ? "-" : "") + std::string(exponent);
+}
+
+} // namespace
 
 std::string FormatDouble(double value)
 {
-    if (!std::isfinite(value))
+    if (!std::isfinite(value) || value == 0)
         return "0.0";
+    // The general format with 17 digits switches to an exponent below 1e-4 and from 1e17 on,
+    // and drops trailing zeros, as the files expect.
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, result.ptr);
-    if (text.find_first_of(".e") == std::string::npos)
-        text += ".0";
-    return text;
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::general, significantDigits);
+    return ToFileNotation(std::string(buffer, result.ptr));
 }
 
 std::optional<double> ParseDouble(std::string_view text)
 {
+    text = WithoutPlusSign(TrimBlanks(text));
+    if (text.empty())
+        return std::nullopt;
     double value = 0;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
+    const auto result =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+        !std::isfinite(value))
         return std::nullopt;
     return value;
 }
 
-std::string FormatBool(bool value) { return value ? "-1" : "0"; }
+std::optional<std::int64_t> ParseInt64(std::string_view text)
+{
+    text = WithoutPlusSign(TrimBlanks(text));
+    std::int64_t value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint32_t> ParseLow32(std::string_view text)
+{
+    const auto value = ParseInt64(text);
+    if (!value)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(*value) & 0xFFFFFFFFu);
+}
+
+std::string FormatBool(bool value)
+{
+    return value ? "-1" : "0";
+}
 
 std::optional<bool> ParseBool(std::string_view text)
 {
-    if (text == "true" || text == "True")
+    const QString word = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
         return true;
-    if (text == "false" || text == "False")
+    if (word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
         return false;
-    auto number = ParseDouble(text);
+    const auto number = ParseDouble(text);
     if (!number)
         return std::nullopt;
     return *number != 0;
 }
 
-std::string FormatColor(std::uint32_t argb) { return std::to_string(argb); }
+std::string FormatColor(std::uint32_t argb)
+{
+    return std::to_string(argb);
+}
 
 std::optional<std::uint32_t> ParseColor(std::string_view text)
 {
-    long long value = 0;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
-        return std::nullopt;
-    return static_cast<std::uint32_t>(static_cast<unsigned long long>(value) & 0xFFFFFFFFu);
+    return ParseLow32(text);
 }
 
 } // namespace NumberText
