@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#ifdef __linux__
+#include <sys/mman.h>
 #endif
 
 namespace {
@@ -44,6 +48,34 @@ QImage ThirtyTwoBitPixels(const QImage &source)
     default:
         return source.convertToFormat(QImage::Format_ARGB32);
     }
+}
+
+void FreePixels(void *pixels)
+{
+    std::free(pixels);
+}
+
+// A picture of uninitialised pixels. Large pictures are placed on huge pages where the system
+// offers them: filling a freshly mapped picture of a hundred megabytes otherwise spends much of
+// its time in page faults.
+QImage UninitialisedPicture(int width, int height, QImage::Format format)
+{
+    constexpr size_t HugePage = size_t(2) << 20;
+    const size_t stride = static_cast<size_t>(width) * 4;
+    const size_t bytes = stride * static_cast<size_t>(height);
+    if (bytes < 4 * HugePage)
+        return QImage(width, height, format);
+    void *pixels = std::aligned_alloc(HugePage, (bytes + HugePage - 1) / HugePage * HugePage);
+    if (!pixels)
+        return {};
+#ifdef MADV_HUGEPAGE
+    madvise(pixels, bytes, MADV_HUGEPAGE);
+#endif
+    QImage picture(static_cast<uchar *>(pixels), width, height, static_cast<qsizetype>(stride),
+                   format, FreePixels, pixels);
+    if (picture.isNull())
+        std::free(pixels);
+    return picture;
 }
 
 } // namespace
@@ -85,7 +117,8 @@ QImage THomographyFMX::Warp(const QImage &source, const TQuadrilateral &srcQuad,
         return {};
 
     // Every pixel is written by the rendering, so the image needs no clearing first.
-    QImage result(region.Width, region.Height, ResultFormat(pixels.format()));
+    QImage result =
+        UninitialisedPicture(region.Width, region.Height, ResultFormat(pixels.format()));
     if (result.isNull())
         return {};
     RenderInverse(pixels, region, result);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -184,10 +186,7 @@ bool SplitCrossingPairs(std::vector<TEdge> &edges)
     for (size_t i = 0; i + 1 < edges.size(); ++i) {
         candidates.clear();
         grid.Collect(edges[i].Start.X, edges[i].Start.Y, edges[i].End.X, edges[i].End.Y,
-                     [&](int j) {
-                         if (static_cast<size_t>(j) > i)
-                             candidates.push_back(static_cast<size_t>(j));
-                     });
+                     static_cast<int>(i), candidates);
         std::sort(candidates.begin(), candidates.end());
         for (size_t q = 0; q < candidates.size(); ++q) {
             const size_t j = candidates[q];
@@ -297,38 +296,89 @@ bool PreparedEdges(const std::vector<double> &xs, const std::vector<double> &ys,
     return true;
 }
 
-// Edge indices per end point, sorted by point and then by edge index, so that the edges at a
-// point are met in list order.
-struct TEndPointIndex {
-    struct TEntry {
-        TPoint Point;
-        size_t Edge;
-    };
-    std::vector<TEntry> Entries;
-
+// The edges at each end point, in list order: end points are numbered through a hash table of
+// their exact coordinates, then the edges are filed per point number.
+class TEndPointIndex {
+public:
     explicit TEndPointIndex(const std::vector<TEdge> &edges)
     {
-        Entries.reserve(edges.size() * 2);
+        size_t capacity = 16;
+        while (capacity < edges.size() * 4)
+            capacity *= 2;
+        Slots.assign(capacity, -1);
+        std::vector<int> startIds(edges.size()), endIds(edges.size());
         for (size_t k = 0; k < edges.size(); ++k) {
-            Entries.push_back({edges[k].Start, k});
-            Entries.push_back({edges[k].End, k});
+            startIds[k] = Number(edges[k].Start);
+            endIds[k] = Number(edges[k].End);
         }
-        std::sort(Entries.begin(), Entries.end(), [](const TEntry &a, const TEntry &b) {
-            return Before(a.Point, b.Point) || (a.Point == b.Point && a.Edge < b.Edge);
-        });
+        First.assign(Points.size() + 1, 0);
+        for (size_t k = 0; k < edges.size(); ++k) {
+            ++First[startIds[k] + 1];
+            ++First[endIds[k] + 1];
+        }
+        for (size_t p = 0; p < Points.size(); ++p)
+            First[p + 1] += First[p];
+        Edges.resize(edges.size() * 2);
+        std::vector<size_t> fill(First.begin(), First.end() - 1);
+        for (size_t k = 0; k < edges.size(); ++k) {
+            Edges[fill[startIds[k]]++] = k;
+            Edges[fill[endIds[k]]++] = k;
+        }
     }
-    static bool Before(const TPoint &a, const TPoint &b)
-    {
-        return a.X < b.X || (a.X == b.X && a.Y < b.Y);
-    }
+
     template <typename Visit> void ForEachEdgeAt(const TPoint &point, Visit &&visit) const
     {
-        auto it = std::lower_bound(
-            Entries.begin(), Entries.end(), point,
-            [](const TEntry &entry, const TPoint &p) { return Before(entry.Point, p); });
-        for (; it != Entries.end() && it->Point == point; ++it)
-            visit(it->Edge);
+        const int id = Find(point);
+        if (id < 0)
+            return;
+        for (size_t e = First[id]; e < First[id + 1]; ++e)
+            visit(Edges[e]);
     }
+
+private:
+    static size_t Hash(const TPoint &point)
+    {
+        // Adding zero turns -0 into +0, which compares equal to it.
+        const double x = point.X + 0.0, y = point.Y + 0.0;
+        uint64_t a, b;
+        std::memcpy(&a, &x, sizeof a);
+        std::memcpy(&b, &y, sizeof b);
+        uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull + (a << 6) + (a >> 2));
+        h ^= h >> 31;
+        h *= 0xD6E8FEB86659FD93ull;
+        h ^= h >> 32;
+        return static_cast<size_t>(h);
+    }
+
+    int Find(const TPoint &point) const
+    {
+        const size_t mask = Slots.size() - 1;
+        for (size_t slot = Hash(point) & mask;; slot = (slot + 1) & mask) {
+            if (Slots[slot] < 0)
+                return -1;
+            if (Points[Slots[slot]] == point)
+                return Slots[slot];
+        }
+    }
+
+    int Number(const TPoint &point)
+    {
+        const size_t mask = Slots.size() - 1;
+        for (size_t slot = Hash(point) & mask;; slot = (slot + 1) & mask) {
+            if (Slots[slot] < 0) {
+                Slots[slot] = static_cast<int>(Points.size());
+                Points.push_back(point);
+                return Slots[slot];
+            }
+            if (Points[Slots[slot]] == point)
+                return Slots[slot];
+        }
+    }
+
+    std::vector<int> Slots;
+    std::vector<TPoint> Points;
+    std::vector<size_t> First;
+    std::vector<size_t> Edges;
 };
 
 } // namespace

@@ -19,13 +19,13 @@ TSegmentGrid::TSegmentGrid(double minX, double minY, double maxX, double maxY,
     CellHead.assign(static_cast<size_t>(Columns) * static_cast<size_t>(Rows), -1);
 }
 
-int TSegmentGrid::Column(double x) const
+inline int TSegmentGrid::Column(double x) const
 {
     const double cell = std::floor((x - MinX) / CellSize);
     return static_cast<int>(std::clamp(cell, 0.0, Columns - 1.0));
 }
 
-int TSegmentGrid::Row(double y) const
+inline int TSegmentGrid::Row(double y) const
 {
     const double cell = std::floor((y - MinY) / CellSize);
     return static_cast<int>(std::clamp(cell, 0.0, Rows - 1.0));
@@ -72,8 +72,8 @@ void TSegmentGrid::Insert(int index, double x1, double y1, double x2, double y2)
     });
 }
 
-void TSegmentGrid::Collect(double x1, double y1, double x2, double y2,
-                           const std::function<void(int)> &visit)
+void TSegmentGrid::Collect(double x1, double y1, double x2, double y2, int firstIndex,
+                           std::vector<size_t> &found)
 {
     ++CurrentStamp;
     if (CurrentStamp == 0) {
@@ -83,9 +83,9 @@ void TSegmentGrid::Collect(double x1, double y1, double x2, double y2,
     ForEachCell(x1, y1, x2, y2, [&](size_t cell) {
         for (int entry = CellHead[cell]; entry >= 0; entry = Entries[entry].Next) {
             const int segment = Entries[entry].Segment;
-            if (SeenStamp[segment] != CurrentStamp) {
+            if (segment > firstIndex && SeenStamp[segment] != CurrentStamp) {
                 SeenStamp[segment] = CurrentStamp;
-                visit(segment);
+                found.push_back(static_cast<size_t>(segment));
             }
         }
     });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <vector>
 
 // A uniform grid over a box that files segments under every cell they pass within a tolerance
@@ -8,13 +8,15 @@
 // identified by their index and may be added at any time.
 class TSegmentGrid {
 public:
-    TSegmentGrid(double minX, double minY, double maxX, double maxY, size_t expectedSegments,
+    TSegmentGrid(double minX, double minY, double maxX, double maxY, std::size_t expectedSegments,
                  double tolerance);
 
     void Insert(int index, double x1, double y1, double x2, double y2);
 
-    // Calls visit once for every segment filed under a cell near the given segment.
-    void Collect(double x1, double y1, double x2, double y2, const std::function<void(int)> &visit);
+    // Appends to found, once each, the segments above firstIndex filed under a cell near the
+    // given segment.
+    void Collect(double x1, double y1, double x2, double y2, int firstIndex,
+                 std::vector<std::size_t> &found);
 
 private:
     int Column(double x) const;

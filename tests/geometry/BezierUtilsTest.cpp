@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <clocale>
+#include <locale>
 #include <vector>
 
 namespace {
@@ -66,14 +69,30 @@ INSTANTIATE_TEST_SUITE_P(
                   "M -1.50000000 2.00000000 C 0.12345679 0.00000000 1000000.00000000 "
                   "2.50000000 -7.00000000 0.33333333"}));
 
+class TCommaDecimalPoint : public std::numpunct<char> {
+protected:
+    char do_decimal_point() const override { return ','; }
+};
+
+// Every locale layer a formatter might read is switched to a decimal comma: the C library's
+// (when such a locale is installed), the C++ global locale and Qt's default locale.
 TEST(BezierPathData, UsesPointWhateverTheLocale)
 {
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
-    const std::string text = BezierSegmentToPathData(0.5, 0, 0, 0, 0, 0, 0, 0, true);
-    std::setlocale(LC_ALL, previous.c_str());
-    EXPECT_EQ(text.substr(0, 13), "M 0.50000000 ");
+    const std::string previousC = std::setlocale(LC_ALL, nullptr);
+    const std::locale previousCpp;
+    const QLocale previousQt;
+    for (const char *name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "fr_FR"})
+        if (std::setlocale(LC_ALL, name))
+            break;
+    std::locale::global(std::locale(std::locale::classic(), new TCommaDecimalPoint));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    const std::string text = BezierSegmentToPathData(0.5, -2.25, 0, 0, 0, 0, 0, 0, true);
+
+    std::setlocale(LC_ALL, previousC.c_str());
+    std::locale::global(previousCpp);
+    QLocale::setDefault(previousQt);
+    EXPECT_EQ(text.substr(0, 26), "M 0.50000000 -2.25000000 C");
 }
 
 struct TSmoothCase {

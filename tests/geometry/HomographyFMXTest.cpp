@@ -151,6 +151,23 @@ TEST(PerspectiveWarp, PerspectiveQuadrilateralMatchesTheDirectMapping)
     EXPECT_GT(transparent, 0);
 }
 
+// Pictures of more than a few megabytes are laid out in memory of their own.
+TEST(PerspectiveWarp, LargePictureMatchesTheDirectMapping)
+{
+    const QImage source = CoordinatePicture(1700, 1400);
+    const TQuadrilateral corners = {QPointF(100, 80), QPointF(60, 1350), QPointF(1650, 1300),
+                                    QPointF(1500, 40)};
+    THomographyFMX warp;
+    const QImage result = warp.WarpToRectangle(source, corners, 1600, 1300);
+    ASSERT_GT(qsizetype(result.width()) * result.height() * 4, qsizetype(8) << 20);
+    const double minX = -warp.ResultCorners[0].x();
+    const double minY = -warp.ResultCorners[0].y();
+    EXPECT_EQ(result, DirectlyMapped(warp, source, result.width(), result.height(), minX, minY, 1));
+    QImage copy = result;
+    copy.setPixel(0, 0, 0xFF123456u);
+    EXPECT_NE(copy.pixel(0, 0), result.pixel(0, 0));
+}
+
 TEST(PerspectiveWarp, UnusableCornersGiveNothingAndKeepThePreviousCorners)
 {
     const QImage source = CoordinatePicture(200, 200);
