@@ -2,8 +2,8 @@
 
 #include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
+#include "foundation/Propertytools.h"
 #include "objects/PointListGeometry.h"
-#include "objects/PointListLabel.h"
 #include "platform/JsonObject.h"
 #include "platform/NumberText.h"
 #include "platform/Translation.h"
@@ -146,7 +146,7 @@ void TKuVectorObjectPolygonBase::UpdateLabel()
     if (ShowAutoText) {
         const TLabelValue measured = LabelValue();
         if (measured.Value > 0)
-            text = PointListLabel::FormatMeasuredValue(measured.Value, measured.Unit);
+            text = FormatDrawingValue(measured.Value, ptFloat, measured.Unit);
     }
     if (!UserText.isEmpty())
         text += QLatin1Char(' ') + UserText;

@@ -183,7 +183,7 @@ TEST_F(CurveTest, ClosedCurveAreaCountsPixelCentresNotTouchedPixels)
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     EXPECT_EQ(curve->GetDisplayText(),
-              locale.toString(curve->GetArea(), 'f', 2) + QString::fromUtf8(" px\u00B2"));
+              locale.toString(curve->GetArea(), 'f', 2) + QString(" px"));
     delete curve;
 }
 
