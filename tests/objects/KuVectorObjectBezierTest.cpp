@@ -182,8 +182,7 @@ TEST_F(CurveTest, ClosedCurveAreaCountsPixelCentresNotTouchedPixels)
     EXPECT_NEAR(curve->GetArea(), exact, 40);
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    EXPECT_EQ(curve->GetDisplayText(),
-              locale.toString(curve->GetArea(), 'f', 2) + QString(" px"));
+    EXPECT_EQ(curve->GetDisplayText(), locale.toString(curve->GetArea(), 'f', 2) + QString(" px"));
     delete curve;
 }
 

@@ -37,15 +37,15 @@ inline std::vector<TPointD> PointsOf(const rapidjson::Value &array)
     return points;
 }
 
-// The road of the document's loaders: empty object, the stored points, the class's own keys,
-// the fit, the stored rotation handle and its distance, not selected.
-template <typename T, typename... Extra>
-T *Reload(TKuVectorDraw &draw, const std::string &text, Extra... extra)
+// The road of the document's loaders: the object made empty, the stored points, the class's
+// own keys, the fit, the stored rotation handle and its distance, not selected.
+template <typename T, typename MakeEmpty>
+T *ReloadWith(const std::string &text, MakeEmpty makeEmpty)
 {
     rapidjson::Document document;
     EXPECT_TRUE(JsonText::Parse(text, document));
     const TJSONObject json(document, document.GetAllocator());
-    auto *object = new T(&draw, extra..., false);
+    T *object = makeEmpty();
     for (const TPointD &point : PointsOf(document["Points"]))
         object->AddPoint(point, false);
     EXPECT_TRUE(object->ObjectDetailsFromJSON(&json));
@@ -56,11 +56,15 @@ T *Reload(TKuVectorDraw &draw, const std::string &text, Extra... extra)
     return object;
 }
 
-// An object made from its points, not creating, as a loader leaves it.
-template <typename T, typename... Extra>
-T *Make(TKuVectorDraw &draw, const std::vector<TPointD> &points, Extra... extra)
+template <typename T> T *Reload(TKuVectorDraw &draw, const std::string &text)
 {
-    auto *object = new T(&draw, extra..., false);
+    return ReloadWith<T>(text, [&draw] { return new T(&draw, false); });
+}
+
+// An object made from its points, not creating, as a loader leaves it.
+template <typename T> T *Make(TKuVectorDraw &draw, const std::vector<TPointD> &points)
+{
+    auto *object = new T(&draw, false);
     for (const TPointD &point : points)
         object->AddPoint(point, false);
     object->Update(nullptr);
