@@ -7,10 +7,13 @@
 
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <limits>
 
 struct IniFile::Data {
-    CSimpleIniA Ini{true /* UTF-8 */, false /* no multiple keys */, false /* no multi-line */};
+    // Repeated keys are kept so that reading takes the first, as Windows does; writing
+    // replaces them all by one.
+    CSimpleIniA Ini{true /* UTF-8 */, true /* repeated keys */, false /* no multi-line */};
 };
 
 namespace {
@@ -155,6 +158,24 @@ bool FitsOnOneLine(const QString &text)
     return !text.contains('\n') && !text.contains('\r');
 }
 
+// Names compare as SimpleIni compares them: A-Z and a-z alike, every other character exactly.
+bool SameName(const QString &left, const QString &right)
+{
+    const auto fold = [](QChar c) { return c >= 'A' && c <= 'Z' ? QChar(c.unicode() + 32) : c; };
+    return left.size() == right.size() &&
+           std::equal(left.begin(), left.end(), right.begin(),
+                      [&](QChar a, QChar b) { return fold(a) == fold(b); });
+}
+
+QString SpellingIn(const QStringList &names, const QString &name)
+{
+    for (const QString &existing : names) {
+        if (SameName(existing, name))
+            return existing;
+    }
+    return name;
+}
+
 bool IsValidName(const QString &name, QChar terminator)
 {
     return !name.trimmed().isEmpty() && FitsOnOneLine(name) && !name.contains(terminator);
@@ -170,7 +191,11 @@ bool IniFile::WriteString(const QString &section, const QString &key, const QStr
                           .arg(m_fileName);
         return false;
     }
-    if (m_data->Ini.SetValue(Utf8(section).c_str(), Utf8(key).c_str(), Utf8(value).c_str()) < 0) {
+    // An existing key keeps the spelling of its name in the file.
+    const QString sectionName = SpellingIn(Sections(), section);
+    const QString keyName = SpellingIn(Keys(sectionName), key);
+    if (m_data->Ini.SetValue(Utf8(sectionName).c_str(), Utf8(keyName).c_str(), Utf8(value).c_str(),
+                             nullptr, true /* replace repeated keys */) < 0) {
         m_errorText = QString("Cannot write %1").arg(m_fileName);
         return false;
     }

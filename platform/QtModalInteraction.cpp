@@ -1,9 +1,13 @@
 #include "platform/QtModalInteraction.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -74,19 +78,41 @@ std::optional<TFileDialogResult> RunFileDialog(QWidget *owner, const TFileDialog
 
 } // namespace
 
+// An open dialog, else the active window, else the visible main window: a box that the
+// program shows while another program has the focus still belongs to the program's window.
 QWidget *QtModalInteraction::Owner()
 {
-    return QApplication::activeWindow();
+    if (QWidget *dialog = QApplication::activeModalWidget())
+        return dialog;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto mainWindow = std::find_if(windows.begin(), windows.end(), [](QWidget *window) {
+        return window->isVisible() && qobject_cast<QMainWindow *>(window);
+    });
+    return mainWindow == windows.end() ? nullptr : *mainWindow;
+}
+
+bool QtModalInteraction::CanShowDialogs(const QString &title, const QString &text)
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return true;
+    qWarning().noquote() << title << text; // no widgets in this program: keep the text at least
+    return false;
 }
 
 void QtModalInteraction::ShowMessage(const QString &title, const QString &text, TModalIcon icon)
 {
+    if (!CanShowDialogs(title, text))
+        return;
     RunBox(Owner(), title, text, icon, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 TModalAnswer QtModalInteraction::AskYesNo(const QString &title, const QString &text,
                                           TModalIcon icon)
 {
+    if (!CanShowDialogs(title, text))
+        return TModalAnswer::No;
     const auto button =
         RunBox(Owner(), title, text, icon, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return button == QMessageBox::Yes ? TModalAnswer::Yes : TModalAnswer::No;
@@ -95,6 +121,8 @@ TModalAnswer QtModalInteraction::AskYesNo(const QString &title, const QString &t
 TModalAnswer QtModalInteraction::AskYesNoCancel(const QString &title, const QString &text,
                                                 TModalIcon icon)
 {
+    if (!CanShowDialogs(title, text))
+        return TModalAnswer::Cancel;
     return AnswerOf(RunBox(Owner(), title, text, icon,
                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                            QMessageBox::Cancel));
@@ -103,18 +131,24 @@ TModalAnswer QtModalInteraction::AskYesNoCancel(const QString &title, const QStr
 std::optional<TFileDialogResult>
 QtModalInteraction::AskOpenFileName(const TFileDialogRequest &request)
 {
+    if (!CanShowDialogs(request.Title, QString()))
+        return std::nullopt;
     return RunFileDialog(Owner(), request, QFileDialog::AcceptOpen);
 }
 
 std::optional<TFileDialogResult>
 QtModalInteraction::AskSaveFileName(const TFileDialogRequest &request)
 {
+    if (!CanShowDialogs(request.Title, QString()))
+        return std::nullopt;
     return RunFileDialog(Owner(), request, QFileDialog::AcceptSave);
 }
 
 std::optional<QString> QtModalInteraction::AskText(const QString &title, const QString &label,
                                                    const QString &initialText)
 {
+    if (!CanShowDialogs(title, label))
+        return std::nullopt;
     bool accepted = false;
     const QString text =
         QInputDialog::getText(Owner(), title, label, QLineEdit::Normal, initialText, &accepted);

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// The modal interactions as Qt dialogs, owned by the active window when there is one.
+// The modal interactions as Qt dialogs, owned by the program's window in front.
 class QtModalInteraction : public ModalInteraction {
 public:
     void ShowMessage(const QString &title, const QString &text, TModalIcon icon) override;
@@ -18,4 +18,6 @@ public:
 
 private:
     static QWidget *Owner();
+    // False (after writing the text to the log) when the program has no widgets at all.
+    static bool CanShowDialogs(const QString &title, const QString &text);
 };

@@ -46,6 +46,15 @@ TEST_F(IniFileTest, NamesCompareWithoutCaseAndValuesKeepTheirCase)
     EXPECT_TRUE(ini.SectionExists("control"));
 }
 
+TEST_F(IniFileTest, RepeatedKeyReadsTheFirstAndAWriteLeavesOne)
+{
+    WriteAll("[Control]\nImageFile=first.jpg\nImageFile=second.jpg\n");
+    IniFile ini(Path());
+    EXPECT_EQ(ini.Value("Control", "ImageFile"), QString("first.jpg"));
+    ASSERT_TRUE(ini.WriteString("Control", "imagefile", "new.jpg"));
+    EXPECT_EQ(ReadAll(), "[Control]\nImageFile=new.jpg\n");
+}
+
 TEST_F(IniFileTest, SectionsAndKeysKeepTheOrderOfTheFile)
 {
     WriteAll("[Zeta]\nb=1\na=2\nc=3\n[Alpha]\nx=1\n");
