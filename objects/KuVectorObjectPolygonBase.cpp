@@ -249,8 +249,11 @@ void TKuVectorObjectPolygonBase::FinishCreation()
     Dragging = false;
     SetCreating(false);
     DraggedMarker = nullptr;
+    // The double click went to the marker just fixed, which goes now: its release reaches no
+    // marker, so the change it would report is reported here.
     Markers.erase(Markers.end() - 2);
     Update(nullptr);
+    VectorDraw->DoObjectChanged(this);
 }
 
 // ---- node editing ---------------------------------------------------------------------------
