@@ -272,6 +272,10 @@ TEST_F(PolygonTest, DoubleClickFinishesAndDropsTheDuplicatePoint)
     surface.Click(e); // the first click of the double click
     EXPECT_EQ(Points(*polygon), (std::vector<TPointD>{a, b, c, d, e, e}));
     EXPECT_TRUE(polygon->GetCreating());
+    // The moving marker stays above the object; the one just fixed lies above it.
+    const double movingZ = polygon->Marker(5)->Handle()->zValue();
+    EXPECT_GT(movingZ, polygon->GetPaintBox()->zValue());
+    EXPECT_GT(polygon->Marker(4)->Handle()->zValue(), movingZ);
 
     std::vector<QObject *> inserted, changed;
     draw.OnObjectInserted = [&](QObject *sender) { inserted.push_back(sender); };
