@@ -172,7 +172,7 @@ TEST_F(PolygonTest, InsertNodeNearTheClosingEdgeBecomesTheFirstCorner)
 TEST_F(PolygonTest, InsertNodeOfATurnedPolygonMapsTheClickToThePicture)
 {
     auto *polygon = Make<TKuVectorObjectPolygon>(draw, {{0, 0}, {40, 0}, {40, 20}, {0, 20}});
-    polygon->SetAngle(90); // corners now (30, -10), (30, 30), (10, 30), (10, -10)
+    polygon->SetAngle(90);               // corners now (30, -10), (30, 30), (10, 30), (10, -10)
     polygon->InsertNode(TPointD(20, 1)); // just inside the top of the turned box
     ASSERT_EQ(polygon->MarkerCount(), 5);
     EXPECT_NEAR(polygon->GetMarkerPoint(1).x(), 29, 1e-6);
