@@ -6,6 +6,7 @@
 #include "platform/JsonObject.h"
 #include "platform/Translation.h"
 
+#include <exception>
 #include <limits>
 
 TKuVectorObjectPolygonMagicWand::TKuVectorObjectPolygonMagicWand(TKuVectorDraw *vectorDraw,
@@ -33,11 +34,18 @@ void TKuVectorObjectPolygonMagicWand::CreatePropertyList()
 std::vector<TPointD> TKuVectorObjectPolygonMagicWand::SearchCorners(TPointD start,
                                                                     std::uint32_t threshold) const
 {
-    const TMagicWandOutline outline = FindRegionOutline(Bitmap, start, threshold);
-    if (outline.Search == TMagicWandSearch::NoRegion)
-        ReportError(QStringLiteral("#992"), _("Internal Error"), _("No magic wand region found."),
-                    QString());
-    return std::vector<TPointD>(outline.Corners.begin(), outline.Corners.end());
+    const QString code = QStringLiteral("#992");
+    try {
+        const TMagicWandOutline outline = FindRegionOutline(Bitmap, start, threshold);
+        if (outline.Search == TMagicWandSearch::mwsNoRegion)
+            ReportError(code, _("Internal Error"), _("No magic wand region found."), QString());
+        return std::vector<TPointD>(outline.Corners.begin(), outline.Corners.end());
+    } catch (const std::exception &error) {
+        // A picture too large to search: reported as a search that found nothing.
+        ReportError(code, _("Internal Error"), _("No magic wand region found."),
+                    QString::fromUtf8(error.what()));
+        return {};
+    }
 }
 
 void TKuVectorObjectPolygonMagicWand::AddCorners(const std::vector<TPointD> &corners)
