@@ -264,7 +264,7 @@ void TKuVectorObjectRectangleBase::UpdateCommon()
         PaintBox->SetPosition(TPointD(centre.x() - w / 2, centre.y() - h / 2));
         PaintBox->SetSize(QSizeF(std::max(w, 1.0), std::max(h, 1.0)));
         double direction = 0;
-        if (DirectionAngle(GetMarkerPoint(1), GetMarkerPoint(2), direction))
+        if (BoxDirection(direction))
             PaintBox->SetRotationAngle(direction * DegreesPerRadian);
         // Room for the outline and for a rotation guide that reaches beyond the box.
         const double pen = LineThickness / VectorDraw->GetZoom() + 2;
@@ -273,6 +273,20 @@ void TKuVectorObjectRectangleBase::UpdateCommon()
     }
     UpdateMarkerHandles();
     SetText(BuildLabel());
+}
+
+bool TKuVectorObjectRectangleBase::BoxDirection(double &radians) const
+{
+    if (DirectionAngle(GetMarkerPoint(1), GetMarkerPoint(2), radians))
+        return true;
+    // A box of height 0 (a drawing of one horizontal line) still turns: its height edge is the
+    // width edge turned a quarter clockwise on the screen.
+    if (!DirectionAngle(GetMarkerPoint(0), GetMarkerPoint(1), radians))
+        return false;
+    radians += std::numbers::pi / 2;
+    if (radians >= std::numbers::pi)
+        radians -= 2 * std::numbers::pi;
+    return true;
 }
 
 QString TKuVectorObjectRectangleBase::BuildLabel() const

@@ -117,6 +117,9 @@ private:
     void UpdateRotation();
     void UpdateCommon();
     void PlaceRotationMarker(TPointD oldCentre, TPointD newCentre, double newHeight);
+    // The turn of the box: the direction of its height edge, or of its width edge turned a
+    // quarter when the box is flat; false when every corner lies on one point.
+    bool BoxDirection(double &radians) const;
     QString BuildLabel() const;
     void SetCornerCoordinate(int index, bool x, double value);
     void MoveCorners(TPointD offset);
