@@ -47,8 +47,7 @@ void TKuVectorObjectDxf::SetPathData(const QString &text)
     Geometry = path;
     if (path.elementCount() == 0 || (mirrored.width() <= 0 && mirrored.height() <= 0))
         return; // nothing to draw: the box keeps its size
-    Resize(mirrored.width(), GetHeight());
-    Resize(GetWidth(), mirrored.height());
+    Resize(mirrored.width(), mirrored.height());
 }
 
 void TKuVectorObjectDxf::Draw(QPainter &canvas, const TRectF &rect)
