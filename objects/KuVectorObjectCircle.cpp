@@ -15,10 +15,9 @@ TKuVectorObjectCircle::TKuVectorObjectCircle(TKuVectorDraw *vectorDraw, TPointD 
                                    creating)
 {
     Regular = true;
-    SetShowRotationMarker(false);
+    SetShowRotationMarker(false); // updates the label with this class's area
     CreateValueList();
     CreatePropertyList();
-    Update(nullptr); // the label needs this class's area
 }
 
 void TKuVectorObjectCircle::CreateValueList()
