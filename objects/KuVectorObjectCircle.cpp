@@ -15,47 +15,26 @@ TKuVectorObjectCircle::TKuVectorObjectCircle(TKuVectorDraw *vectorDraw, TPointD 
                                    creating)
 {
     Regular = true;
-    SetShowRotationMarker(false);
+    SetShowRotationMarker(false); // updates the label with this class's area
     CreateValueList();
     CreatePropertyList();
-    Update(nullptr); // the label needs this class's area
 }
 
 void TKuVectorObjectCircle::CreateValueList()
 {
-    const QString centre = _("Center");
     ValueList.Clear();
-    ValueList.Add("Area", Details(_("Area"), ptFloat, putUnit2));
-    ValueList.Add("Radius", Details(_("Radius"), ptFloat, putUnit));
-    ValueList.Add("Perimeter", Details(_("Perimeter"), ptFloat, putUnit));
-    ValueList.Add("CenterX", Details(centre + QStringLiteral(" X"), ptFloat, putUnit));
-    ValueList.Add("CenterY", Details(centre + QStringLiteral(" Y"), ptFloat, putUnit));
+    AddEntries(ValueList, {"Area", "Radius", "Perimeter", "CenterX", "CenterY"});
 }
 
 void TKuVectorObjectCircle::CreatePropertyList()
 {
-    const QString point = _("Point");
     PropertyList.Clear();
-    PropertyList.Add("Tag", Details(_("Tag"), ptText, putNone));
-    PropertyList.Add("UserText", Details(_("Text"), ptText, putNone));
-    PropertyList.Add("ShowAutoText",
-                     Details(_("Show Auto Text"), ptBool, putNone, TwoStateItems()));
-    PropertyList.Add("FontSize", Details(_("Font Size"), ptFloat, putNone));
-    PropertyList.Add("FontName", Details(_("Font Name"), ptFontName, putNone));
+    AddEntries(PropertyList, {"Tag", "UserText", "ShowAutoText", "FontSize", "FontName"});
+    // This list translates its centre captions as whole texts.
     PropertyList.Add("CenterX", Details(_("Center X"), ptFloat, putUnit));
     PropertyList.Add("CenterY", Details(_("Center Y"), ptFloat, putUnit));
-    PropertyList.Add("Radius", Details(_("Radius"), ptFloat, putUnit));
-    PropertyList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
-    PropertyList.Add("LineThickness", Details(_("Line Thickness"), ptFloat, putNone));
-    PropertyList.Add("StrokeColor", Details(_("Stroke Color"), ptColor, putNone));
-    PropertyList.Add("FillColor", Details(_("Fill Color"), ptColor, putNone));
-    for (int corner = 1; corner <= 4; ++corner) {
-        const QString number = QString::number(corner);
-        PropertyList.Add("Point" + number + "X",
-                         Details(point + " " + number + " X", ptFloat, putUnit));
-        PropertyList.Add("Point" + number + "Y",
-                         Details(point + " " + number + " Y", ptFloat, putUnit));
-    }
+    AddEntries(PropertyList, {"Radius", "Angle", "LineThickness", "StrokeColor", "FillColor"});
+    AddCornerEntries(PropertyList);
 }
 
 double TKuVectorObjectCircle::GetArea() const

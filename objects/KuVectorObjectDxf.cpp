@@ -2,7 +2,6 @@
 
 #include "platform/JsonObject.h"
 #include "platform/SvgPathData.h"
-#include "platform/Translation.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -25,28 +24,15 @@ TKuVectorObjectDxf::TKuVectorObjectDxf(TKuVectorDraw *vectorDraw, TPointD point1
 
 void TKuVectorObjectDxf::CreateValueList()
 {
-    const QString centre = _("Center");
     ValueList.Clear();
-    ValueList.Add("Width", Details(_("Width"), ptFloat, putUnit));
-    ValueList.Add("Height", Details(_("Height"), ptFloat, putUnit));
-    ValueList.Add("CenterX", Details(centre + QStringLiteral(" X"), ptFloat, putUnit));
-    ValueList.Add("CenterY", Details(centre + QStringLiteral(" Y"), ptFloat, putUnit));
-    ValueList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+    AddEntries(ValueList, {"Width", "Height", "CenterX", "CenterY", "Angle"});
 }
 
 void TKuVectorObjectDxf::CreatePropertyList()
 {
-    const QString centre = _("Center");
     PropertyList.Clear();
-    PropertyList.Add("Tag", Details(_("Tag"), ptText, putNone));
-    PropertyList.Add("UserText", Details(_("Text"), ptText, putNone));
-    PropertyList.Add("FontSize", Details(_("Font Size"), ptFloat, putNone));
-    PropertyList.Add("FontName", Details(_("Font Name"), ptFontName, putNone));
-    PropertyList.Add("CenterX", Details(centre + QStringLiteral(" X"), ptFloat, putUnit));
-    PropertyList.Add("CenterY", Details(centre + QStringLiteral(" Y"), ptFloat, putUnit));
-    PropertyList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
-    PropertyList.Add("LineThickness", Details(_("Line Thickness"), ptFloat, putNone));
-    PropertyList.Add("StrokeColor", Details(_("Stroke Color"), ptColor, putNone));
+    AddEntries(PropertyList, {"Tag", "UserText", "FontSize", "FontName", "CenterX", "CenterY",
+                              "Angle", "LineThickness", "StrokeColor"});
 }
 
 void TKuVectorObjectDxf::SetPathData(const QString &text)
@@ -61,8 +47,7 @@ void TKuVectorObjectDxf::SetPathData(const QString &text)
     Geometry = path;
     if (path.elementCount() == 0 || (mirrored.width() <= 0 && mirrored.height() <= 0))
         return; // nothing to draw: the box keeps its size
-    Resize(mirrored.width(), GetHeight());
-    Resize(GetWidth(), mirrored.height());
+    Resize(mirrored.width(), mirrored.height());
 }
 
 void TKuVectorObjectDxf::Draw(QPainter &canvas, const TRectF &rect)

@@ -1,7 +1,5 @@
 #include "objects/KuVectorObjectEllipse.h"
 
-#include "platform/Translation.h"
-
 #include <QPainter>
 
 #include <cmath>
@@ -19,16 +17,9 @@ TKuVectorObjectEllipse::TKuVectorObjectEllipse(TKuVectorDraw *vectorDraw, TPoint
 
 void TKuVectorObjectEllipse::CreateValueList()
 {
-    const QString diameter = _("Diameter");
-    const QString centre = _("Center");
     ValueList.Clear();
-    ValueList.Add("Area", Details(_("Area"), ptFloat, putUnit2));
-    ValueList.Add("Diameter_1", Details(diameter + QStringLiteral(" 1"), ptFloat, putUnit));
-    ValueList.Add("Diameter_2", Details(diameter + QStringLiteral(" 2"), ptFloat, putUnit));
-    ValueList.Add("Perimeter", Details(_("Perimeter"), ptFloat, putUnit));
-    ValueList.Add("CenterX", Details(centre + QStringLiteral(" X"), ptFloat, putUnit));
-    ValueList.Add("CenterY", Details(centre + QStringLiteral(" Y"), ptFloat, putUnit));
-    ValueList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+    AddEntries(ValueList,
+               {"Area", "Diameter_1", "Diameter_2", "Perimeter", "CenterX", "CenterY", "Angle"});
 }
 
 double TKuVectorObjectEllipse::GetArea() const

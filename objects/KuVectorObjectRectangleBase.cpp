@@ -140,47 +140,75 @@ std::unique_ptr<TKuPropertyDetails> TKuVectorObjectRectangleBase::Details(const 
                                                 std::numeric_limits<double>::max());
 }
 
-QString TKuVectorObjectRectangleBase::TwoStateItems()
+std::unique_ptr<TKuPropertyDetails> TKuVectorObjectRectangleBase::FamilyEntry(std::string_view name)
 {
-    return _("Draw") + QLatin1Char(',') + _("Hide");
+    if (name == "Tag")
+        return Details(_("Tag"), ptText, putNone);
+    if (name == "UserText")
+        return Details(_("Text"), ptText, putNone);
+    if (name == "ShowAutoText")
+        return Details(_("Show Auto Text"), ptBool, putNone,
+                       _("Draw") + QLatin1Char(',') + _("Hide"));
+    if (name == "FontSize")
+        return Details(_("Font Size"), ptFloat, putNone);
+    if (name == "FontName")
+        return Details(_("Font Name"), ptFontName, putNone);
+    if (name == "LineThickness")
+        return Details(_("Line Thickness"), ptFloat, putNone);
+    if (name == "StrokeColor")
+        return Details(_("Stroke Color"), ptColor, putNone);
+    if (name == "FillColor")
+        return Details(_("Fill Color"), ptColor, putNone);
+    if (name == "Area")
+        return Details(_("Area"), ptFloat, putUnit2);
+    if (name == "Perimeter")
+        return Details(_("Perimeter"), ptFloat, putUnit);
+    if (name == "Width")
+        return Details(_("Width"), ptFloat, putUnit);
+    if (name == "Height")
+        return Details(_("Height"), ptFloat, putUnit);
+    if (name == "Radius")
+        return Details(_("Radius"), ptFloat, putUnit);
+    if (name == "Angle")
+        return Details(_("Angle"), ptFloat, putDegree);
+    // The numbered names end in their number or axis: "Diameter 1", "Center X", "Point 2 Y".
+    const auto last = [name](std::size_t fromEnd) {
+        return QString(QLatin1Char(' ')) + QLatin1Char(name[name.size() - fromEnd]);
+    };
+    if (name == "Diameter_1" || name == "Diameter_2")
+        return Details(_("Diameter") + last(1), ptFloat, putUnit);
+    if (name == "CenterX" || name == "CenterY")
+        return Details(_("Center") + last(1), ptFloat, putUnit);
+    Q_ASSERT(name.size() == 7 && name.starts_with("Point")); // Point1X ... Point4Y
+    return Details(_("Point") + last(2) + last(1), ptFloat, putUnit);
+}
+
+void TKuVectorObjectRectangleBase::AddEntries(TKuPropertyList &list,
+                                              std::initializer_list<std::string_view> names)
+{
+    for (std::string_view name : names)
+        list.Add(QString::fromLatin1(name), FamilyEntry(name));
+}
+
+void TKuVectorObjectRectangleBase::AddCornerEntries(TKuPropertyList &list)
+{
+    AddEntries(list, {"Point1X", "Point1Y", "Point2X", "Point2Y", "Point3X", "Point3Y", "Point4X",
+                      "Point4Y"});
 }
 
 void TKuVectorObjectRectangleBase::CreateValueList()
 {
     ValueList.Clear();
-    ValueList.Add("Area", Details(_("Area"), ptFloat, putUnit2));
-    ValueList.Add("Perimeter", Details(_("Perimeter"), ptFloat, putUnit));
-    ValueList.Add("Width", Details(_("Width"), ptFloat, putUnit));
-    ValueList.Add("Height", Details(_("Height"), ptFloat, putUnit));
-    ValueList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+    AddEntries(ValueList, {"Area", "Perimeter", "Width", "Height", "Angle"});
 }
 
 void TKuVectorObjectRectangleBase::CreatePropertyList()
 {
-    const QString centre = _("Center");
-    const QString point = _("Point");
     PropertyList.Clear();
-    PropertyList.Add("Tag", Details(_("Tag"), ptText, putNone));
-    PropertyList.Add("UserText", Details(_("Text"), ptText, putNone));
-    PropertyList.Add("ShowAutoText",
-                     Details(_("Show Auto Text"), ptBool, putNone, TwoStateItems()));
-    PropertyList.Add("FontSize", Details(_("Font Size"), ptFloat, putNone));
-    PropertyList.Add("FontName", Details(_("Font Name"), ptFontName, putNone));
-    PropertyList.Add("CenterX", Details(centre + QStringLiteral(" X"), ptFloat, putUnit));
-    PropertyList.Add("CenterY", Details(centre + QStringLiteral(" Y"), ptFloat, putUnit));
-    PropertyList.Add("Height", Details(_("Height"), ptFloat, putUnit));
-    PropertyList.Add("Width", Details(_("Width"), ptFloat, putUnit));
-    PropertyList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
-    PropertyList.Add("LineThickness", Details(_("Line Thickness"), ptFloat, putNone));
-    PropertyList.Add("StrokeColor", Details(_("Stroke Color"), ptColor, putNone));
-    PropertyList.Add("FillColor", Details(_("Fill Color"), ptColor, putNone));
-    for (int corner = 1; corner <= CornerCount; ++corner) {
-        const QString number = QString::number(corner);
-        PropertyList.Add("Point" + number + "X",
-                         Details(point + " " + number + " X", ptFloat, putUnit));
-        PropertyList.Add("Point" + number + "Y",
-                         Details(point + " " + number + " Y", ptFloat, putUnit));
-    }
+    AddEntries(PropertyList,
+               {"Tag", "UserText", "ShowAutoText", "FontSize", "FontName", "CenterX", "CenterY",
+                "Height", "Width", "Angle", "LineThickness", "StrokeColor", "FillColor"});
+    AddCornerEntries(PropertyList);
 }
 
 // ---- geometry -------------------------------------------------------------------------------
@@ -264,7 +292,7 @@ void TKuVectorObjectRectangleBase::UpdateCommon()
         PaintBox->SetPosition(TPointD(centre.x() - w / 2, centre.y() - h / 2));
         PaintBox->SetSize(QSizeF(std::max(w, 1.0), std::max(h, 1.0)));
         double direction = 0;
-        if (DirectionAngle(GetMarkerPoint(1), GetMarkerPoint(2), direction))
+        if (BoxDirection(direction))
             PaintBox->SetRotationAngle(direction * DegreesPerRadian);
         // Room for the outline and for a rotation guide that reaches beyond the box.
         const double pen = LineThickness / VectorDraw->GetZoom() + 2;
@@ -273,6 +301,20 @@ void TKuVectorObjectRectangleBase::UpdateCommon()
     }
     UpdateMarkerHandles();
     SetText(BuildLabel());
+}
+
+bool TKuVectorObjectRectangleBase::BoxDirection(double &radians) const
+{
+    if (DirectionAngle(GetMarkerPoint(1), GetMarkerPoint(2), radians))
+        return true;
+    // A box of height 0 (a drawing of one horizontal line) still turns: its height edge is the
+    // width edge turned a quarter clockwise on the screen.
+    if (!DirectionAngle(GetMarkerPoint(0), GetMarkerPoint(1), radians))
+        return false;
+    radians += std::numbers::pi / 2;
+    if (radians >= std::numbers::pi)
+        radians -= 2 * std::numbers::pi;
+    return true;
 }
 
 QString TKuVectorObjectRectangleBase::BuildLabel() const

@@ -2,7 +2,9 @@
 
 #include "objects/KuVectorObjectShape.h"
 
+#include <initializer_list>
 #include <memory>
+#include <string_view>
 
 // Base of the objects defined by four corners: rectangle, ellipse, circle, text box and DXF
 // drawing. The corners stay a rectangle under every change (a corner drag, a turn by the
@@ -91,8 +93,11 @@ protected:
     static std::unique_ptr<TKuPropertyDetails> Details(const QString &caption, TKuPropertyType type,
                                                        TKuPropertyUnitType unit,
                                                        const QString &items = QString());
-    // The items of a two-state property: "Draw" and "Hide".
-    static QString TwoStateItems();
+    // Appends the entries of these published properties; each has the same caption, type and
+    // unit in every list of the family.
+    static void AddEntries(TKuPropertyList &list, std::initializer_list<std::string_view> names);
+    // Appends Point1X, Point1Y, ... Point4Y.
+    static void AddCornerEntries(TKuPropertyList &list);
 
     void PaintBoxPaint(PaintBoxItem &sender, QPainter &canvas) override;
     // The measured value the label starts with, or -1 for none (text box, DXF drawing).
@@ -107,6 +112,8 @@ protected:
     TPointD Centre() const;
 
 private:
+    // The family's descriptor of a published property of the family (or of a subclass).
+    static std::unique_ptr<TKuPropertyDetails> FamilyEntry(std::string_view name);
     void CreateCornerMarkers(TPointD point1, TPointD point2, TPointD point3, TPointD point4,
                              TPointD rotationPoint, bool creating);
     void CreateValueList();
@@ -117,6 +124,9 @@ private:
     void UpdateRotation();
     void UpdateCommon();
     void PlaceRotationMarker(TPointD oldCentre, TPointD newCentre, double newHeight);
+    // The turn of the box: the direction of its height edge, or of its width edge turned a
+    // quarter when the box is flat; false when every corner lies on one point.
+    bool BoxDirection(double &radians) const;
     QString BuildLabel() const;
     void SetCornerCoordinate(int index, bool x, double value);
     void MoveCorners(TPointD offset);

@@ -21,40 +21,44 @@ struct TCorners {
     TPointD Rotation;
 };
 
-TKuVectorObjectRectangleBase *Construct(TKuVectorDraw *document, const QString &type,
-                                        const TCorners &c, bool creating)
+template <typename T>
+TKuVectorObjectRectangleBase *Make(TKuVectorDraw *document, const TCorners &c, bool creating)
 {
     const auto &p = c.Points;
-    if (type == QLatin1String("Rectangle"))
-        return new TKuVectorObjectRectangle(document, p[0], p[1], p[2], p[3], c.Rotation, creating);
-    if (type == QLatin1String("Ellipse"))
-        return new TKuVectorObjectEllipse(document, p[0], p[1], p[2], p[3], c.Rotation, creating);
-    if (type == QLatin1String("Circle"))
-        return new TKuVectorObjectCircle(document, p[0], p[1], p[2], p[3], c.Rotation, creating);
-    if (type == QLatin1String("Text"))
-        return new TKuVectorObjectText(document, p[0], p[1], p[2], p[3], c.Rotation, creating);
-    if (type == QLatin1String("Dxf"))
-        return new TKuVectorObjectDxf(document, p[0], p[1], p[2], p[3], c.Rotation, creating);
+    return new T(document, p[0], p[1], p[2], p[3], c.Rotation, creating);
+}
+
+// Each class of the family: its type name, the tool that draws it, the code of its loader's
+// failure report and how it is built.
+struct TFamilyClass {
+    const char *Type;
+    TKuVectorInsertMode Tool;
+    const char *LoaderCode;
+    TKuVectorObjectRectangleBase *(*Construct)(TKuVectorDraw *, const TCorners &, bool);
+};
+
+const TFamilyClass FamilyClasses[] = {
+    {"Rectangle", vimRectangle, "#194", Make<TKuVectorObjectRectangle>},
+    {"Ellipse", vimEllipse, "#242", Make<TKuVectorObjectEllipse>},
+    {"Circle", vimCircle, "#283", Make<TKuVectorObjectCircle>},
+    {"Text", vimText, "#323", Make<TKuVectorObjectText>},
+    {"Dxf", vimDxf, "#323", Make<TKuVectorObjectDxf>},
+};
+
+const TFamilyClass *ClassOfType(const QString &type)
+{
+    for (const TFamilyClass &c : FamilyClasses)
+        if (type == QLatin1String(c.Type))
+            return &c;
     return nullptr;
 }
 
-// The class a drawing tool makes, by its type name; empty for the other tools.
-QString TypeOfTool(TKuVectorInsertMode mode)
+const TFamilyClass *ClassOfTool(TKuVectorInsertMode mode)
 {
-    switch (mode) {
-    case vimRectangle:
-        return QStringLiteral("Rectangle");
-    case vimEllipse:
-        return QStringLiteral("Ellipse");
-    case vimCircle:
-        return QStringLiteral("Circle");
-    case vimText:
-        return QStringLiteral("Text");
-    case vimDxf:
-        return QStringLiteral("Dxf");
-    default:
-        return QString();
-    }
+    for (const TFamilyClass &c : FamilyClasses)
+        if (mode == c.Tool)
+            return &c;
+    return nullptr;
 }
 
 std::optional<TPointD> ReadPoint(const rapidjson::Value &element, TJSONAllocator &allocator)
@@ -90,33 +94,20 @@ std::optional<TCorners> ReadCorners(const TJSONObject &json)
     return corners;
 }
 
-void ReportLoaderFailure(const QString &type)
-{
-    const char *code = "#323";
-    QString loader = QStringLiteral("Add") + type;
-    if (type == QLatin1String("Rectangle"))
-        code = "#194";
-    else if (type == QLatin1String("Ellipse"))
-        code = "#242";
-    else if (type == QLatin1String("Circle"))
-        code = "#283";
-    ReportError(QString::fromLatin1(code), _("Internal Error"), _("Function failed."), loader);
-}
-
 } // namespace
 
 TKuVectorObjectRectangleBase *CreateByTool(TKuVectorDraw *document, TKuVectorInsertMode mode,
                                            TPointD pressPoint)
 {
-    const QString type = TypeOfTool(mode);
-    if (type.isEmpty())
+    const TFamilyClass *family = ClassOfTool(mode);
+    if (family == nullptr)
         return nullptr;
     const double e = 1.0 / document->GetZoom();
     const TPointD p = pressPoint;
     TCorners corners{{p, p + TPointD(e, 0), p + TPointD(e, e), p + TPointD(0, e)}, {}};
     const bool handleAtCorner = mode == vimRectangle || mode == vimEllipse;
     corners.Rotation = p + TPointD(handleAtCorner ? e : e / 2, 0);
-    TKuVectorObjectRectangleBase *object = Construct(document, type, corners, true);
+    TKuVectorObjectRectangleBase *object = family->Construct(document, corners, true);
     object->SetSelected(true);
     document->ObjectUnderConstruction = object;
     return object;
@@ -124,22 +115,22 @@ TKuVectorObjectRectangleBase *CreateByTool(TKuVectorDraw *document, TKuVectorIns
 
 bool IsFamilyType(const QString &type)
 {
-    return type == QLatin1String("Rectangle") || type == QLatin1String("Ellipse") ||
-           type == QLatin1String("Circle") || type == QLatin1String("Text") ||
-           type == QLatin1String("Dxf");
+    return ClassOfType(type) != nullptr;
 }
 
 TKuVectorObjectRectangleBase *AddFromJSON(TKuVectorDraw *document, const QString &type,
                                           const TJSONObject &json)
 {
-    if (!IsFamilyType(type))
+    const TFamilyClass *family = ClassOfType(type);
+    if (family == nullptr)
         return nullptr;
     const auto corners = ReadCorners(json);
     if (!corners) {
-        ReportLoaderFailure(type);
+        ReportError(QString::fromLatin1(family->LoaderCode), _("Internal Error"),
+                    _("Function failed."), QStringLiteral("Add") + type);
         return nullptr;
     }
-    TKuVectorObjectRectangleBase *object = Construct(document, type, *corners, false);
+    TKuVectorObjectRectangleBase *object = family->Construct(document, *corners, false);
     object->SetSelected(false);
     object->ObjectDetailsFromJSON(&json);
     return object;

@@ -1,7 +1,5 @@
 #include "objects/KuVectorObjectText.h"
 
-#include "platform/Translation.h"
-
 TKuVectorObjectText::TKuVectorObjectText(TKuVectorDraw *vectorDraw, TPointD point1, TPointD point2,
                                          TPointD point3, TPointD point4, TPointD rotationPoint,
                                          bool creating, const QString &)
@@ -15,19 +13,14 @@ TKuVectorObjectText::TKuVectorObjectText(TKuVectorDraw *vectorDraw, TPointD poin
 void TKuVectorObjectText::CreateValueList()
 {
     ValueList.Clear();
-    ValueList.Add("UserText", Details(_("Text"), ptText, putNone));
+    AddEntries(ValueList, {"UserText"});
 }
 
 void TKuVectorObjectText::CreatePropertyList()
 {
     PropertyList.Clear();
-    PropertyList.Add("Tag", Details(_("Tag"), ptText, putNone));
-    PropertyList.Add("UserText", Details(_("Text"), ptText, putNone));
-    PropertyList.Add("FontSize", Details(_("Font Size"), ptFloat, putNone));
-    PropertyList.Add("FontName", Details(_("Font Name"), ptFontName, putNone));
-    PropertyList.Add("LineThickness", Details(_("Line Thickness"), ptFloat, putNone));
-    PropertyList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
-    PropertyList.Add("StrokeColor", Details(_("Stroke Color"), ptColor, putNone));
+    AddEntries(PropertyList, {"Tag", "UserText", "FontSize", "FontName", "LineThickness", "Angle",
+                              "StrokeColor"});
 }
 
 void TKuVectorObjectText::Draw(QPainter &canvas, const TRectF &rect)

@@ -41,31 +41,6 @@ void TSvgPathWriter::ArcTo(double rx, double ry, double rotationDegrees, bool la
     EndLine();
 }
 
-void TSvgPathWriter::Close()
-{
-    AppendCommand('Z');
-    EndLine();
-}
-
-std::string TSvgPathWriter::FromPainterPath(const QPainterPath &path)
-{
-    TSvgPathWriter writer;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element element = path.elementAt(i);
-        if (element.isMoveTo()) {
-            writer.MoveTo(element.x, element.y);
-        } else if (element.isLineTo()) {
-            writer.LineTo(element.x, element.y);
-        } else if (element.isCurveTo() && i + 2 < path.elementCount()) {
-            const QPainterPath::Element control2 = path.elementAt(i + 1);
-            const QPainterPath::Element end = path.elementAt(i + 2);
-            writer.CurveTo(element.x, element.y, control2.x, control2.y, end.x, end.y);
-            i += 2;
-        }
-    }
-    return writer.Text();
-}
-
 void TSvgPathWriter::AppendCommand(char command)
 {
     m_text += command;

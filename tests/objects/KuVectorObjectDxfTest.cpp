@@ -76,6 +76,26 @@ TEST_F(DxfDrawing, HorizontalSegmentGivesAFlatBoxWithAOnePixelPaintBox)
     EXPECT_EQ(dxf->GetPaintBox()->Height(), 1);
 }
 
+// A flat box has no height edge to take its turn from: it turns by its width edge.
+TEST_F(DxfDrawing, FlatDrawingTurnsWithItsCorners)
+{
+    auto *dxf = MakeDrawing();
+    dxf->SetPathData(QStringLiteral("M 10 20 L 90 20"));
+    dxf->SetAngle(90);
+    EXPECT_NEAR(dxf->GetPaintBox()->RotationAngle(), 90, 1e-4);
+    const TPointD centre(dxf->GetCenterX(), dxf->GetCenterY());
+    Drag(dxf->GetRotationMarker(), centre + TPointD(-30, 0));
+    EXPECT_NEAR(dxf->GetAngle(), -90, 1e-4);
+    EXPECT_NEAR(dxf->GetPaintBox()->RotationAngle(), -90, 1e-4);
+    // The drawn line runs from corner 1 to corner 2 (the 1-pixel box is half a pixel off).
+    ExpectPoint(dxf->LocalToImage({0, 0}), dxf->GetMarkerPoint(0), 0.6);
+    ExpectPoint(dxf->LocalToImage({80, 0}), dxf->GetMarkerPoint(1), 0.6);
+    // A new path keeps the turn.
+    dxf->SetPathData(QStringLiteral("M 0 0 L 40 10"));
+    EXPECT_NEAR(dxf->GetAngle(), -90, 1e-4);
+    EXPECT_NEAR(dxf->GetPaintBox()->RotationAngle(), -90, 1e-4);
+}
+
 TEST_F(DxfDrawing, DamagedTextDrawsWhatCameBeforeTheDamage)
 {
     auto *dxf = MakeDrawing();

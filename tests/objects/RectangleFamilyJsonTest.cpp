@@ -99,10 +99,12 @@ TEST_F(RectangleFamilyJson, EveryClassReadsBackToTheSameJson)
     circle->SetAngle(-45);
     auto *text = Make<TKuVectorObjectText>(10, 10, 80, 30);
     text->SetAngle(90);
-    // (A DXF drawing takes its size from its path again when it is read: its corners come back
-    // up to rounding, see below.)
+    // A drawing takes its size from its path again when it is read; unturned, its corners come
+    // back exactly (turned, up to rounding: see below).
+    auto *dxf = Make<TKuVectorObjectDxf>(100, 100, 10, 20);
+    dxf->SetPathData(QStringLiteral("M 0 0 L 100 50"));
     for (TKuVectorObject *original :
-         std::initializer_list<TKuVectorObject *>{rectangle, ellipse, circle, text}) {
+         std::initializer_list<TKuVectorObject *>{rectangle, ellipse, circle, text, dxf}) {
         const std::string saved = JsonOf(*original);
         TKuVectorObjectRectangleBase *loaded = Load(saved);
         ASSERT_NE(loaded, nullptr) << saved;

@@ -6,6 +6,8 @@
 #include <QVariant>
 
 #include <cmath>
+#include <limits>
+#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -249,6 +251,67 @@ TEST_F(RectangleFamilyTest, DescriptorsCarryCaptionsTypesAndUnits)
     EXPECT_EQ(properties.Details(11).KuPropertyType(), ptColor);
     EXPECT_EQ(properties.Details(13).Caption(), QStringLiteral("Point 1 X"));
     EXPECT_TRUE(properties.Details(0).Items().isEmpty());
+}
+
+struct TEntry {
+    QString Caption;
+    TKuPropertyType Type;
+    TKuPropertyUnitType Unit;
+};
+
+// The caption, type and unit of each published property, the same in every list of the family.
+std::map<QString, TEntry> FamilyEntries()
+{
+    std::map<QString, TEntry> entries = {{"Tag", {"Tag", ptText, putNone}},
+                                         {"UserText", {"Text", ptText, putNone}},
+                                         {"ShowAutoText", {"Show Auto Text", ptBool, putNone}},
+                                         {"FontSize", {"Font Size", ptFloat, putNone}},
+                                         {"FontName", {"Font Name", ptFontName, putNone}},
+                                         {"LineThickness", {"Line Thickness", ptFloat, putNone}},
+                                         {"StrokeColor", {"Stroke Color", ptColor, putNone}},
+                                         {"FillColor", {"Fill Color", ptColor, putNone}},
+                                         {"Area", {"Area", ptFloat, putUnit2}},
+                                         {"Perimeter", {"Perimeter", ptFloat, putUnit}},
+                                         {"Width", {"Width", ptFloat, putUnit}},
+                                         {"Height", {"Height", ptFloat, putUnit}},
+                                         {"Radius", {"Radius", ptFloat, putUnit}},
+                                         {"Angle", {"Angle", ptFloat, putDegree}},
+                                         {"Diameter_1", {"Diameter 1", ptFloat, putUnit}},
+                                         {"Diameter_2", {"Diameter 2", ptFloat, putUnit}},
+                                         {"CenterX", {"Center X", ptFloat, putUnit}},
+                                         {"CenterY", {"Center Y", ptFloat, putUnit}}};
+    for (const QString corner : {"1", "2", "3", "4"})
+        for (const QString axis : {"X", "Y"})
+            entries["Point" + corner + axis] = {"Point " + corner + " " + axis, ptFloat, putUnit};
+    return entries;
+}
+
+TEST_F(RectangleFamilyTest, EveryListedEntryHasItsCaptionTypeAndUnit)
+{
+    const auto expected = FamilyEntries();
+    for (TKuVectorObject *object :
+         std::initializer_list<TKuVectorObject *>{Make<TKuVectorObjectRectangle>(100, 100, 10, 20),
+                                                  Make<TKuVectorObjectEllipse>(100, 100, 10, 20),
+                                                  Make<TKuVectorObjectCircle>(100, 100, 10, 10),
+                                                  Make<TKuVectorObjectText>(100, 100, 10, 20),
+                                                  Make<TKuVectorObjectDxf>(100, 100, 10, 20)}) {
+        for (const TKuPropertyList *list :
+             {static_cast<const TKuPropertyList *>(&object->PropertyList), &object->GetValueList()})
+            for (int i = 0; i < list->Count(); ++i) {
+                const std::string where =
+                    object->GetTypeName().toStdString() + " " + list->Name(i).toStdString();
+                const auto entry = expected.find(list->Name(i));
+                ASSERT_NE(entry, expected.end()) << where;
+                const TKuPropertyDetails &details = list->Details(i);
+                EXPECT_EQ(details.Caption(), entry->second.Caption) << where;
+                EXPECT_EQ(details.KuPropertyType(), entry->second.Type) << where;
+                EXPECT_EQ(details.KuPropertyUnitType(), entry->second.Unit) << where;
+                EXPECT_EQ(details.Items().size(), details.KuPropertyType() == ptBool ? 2 : 0)
+                    << where;
+                EXPECT_EQ(details.Min(), std::numeric_limits<double>::lowest()) << where;
+                EXPECT_EQ(details.Max(), std::numeric_limits<double>::max()) << where;
+            }
+    }
 }
 
 } // namespace
