@@ -1,0 +1,284 @@
+// TKuVectorDraw: construction, the object list, the update bracket, default styles and events.
+#include "document/KuVectorDraw.h"
+
+#include "objects/KuVectorObject.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+TKuVectorDraw::TKuVectorDraw(DrawingScene *scrollBoxDraw, QWidget *rectangleDrawMain)
+    : m_scrollBoxDraw(scrollBoxDraw), m_rectangleDrawMain(rectangleDrawMain)
+{
+    ConnectSurface();
+    SetKuVectorInsertMode(vimSelect);
+}
+
+TKuVectorDraw::~TKuVectorDraw()
+{
+    {
+        TUpdateGuard bracket(this);
+        for (int i = GetObjectCount() - 1; i >= 0; --i)
+            if (i < GetObjectCount())
+                delete m_objects[static_cast<size_t>(i)];
+    }
+    if (m_scrollBoxDraw != nullptr) {
+        m_scrollBoxDraw->OnMouseDown = nullptr;
+        m_scrollBoxDraw->OnMouseMove = nullptr;
+        m_scrollBoxDraw->OnMouseUp = nullptr;
+    }
+}
+
+void TKuVectorDraw::ConnectSurface()
+{
+    if (m_scrollBoxDraw == nullptr)
+        return;
+    m_scrollBoxDraw->OnMouseDown = [this](const DrawingScene::MouseInput &input) {
+        ScrollBoxDrawMouseDown(nullptr, input.button, input.modifiers, input.position.x(),
+                               input.position.y());
+    };
+    m_scrollBoxDraw->OnMouseMove = [this](const DrawingScene::MouseInput &input) {
+        ScrollBoxDrawMouseMove(nullptr, input.modifiers, input.position.x(), input.position.y());
+    };
+    m_scrollBoxDraw->OnMouseUp = [this](const DrawingScene::MouseInput &input) {
+        ScrollBoxDrawMouseUp(nullptr, input.button, input.modifiers, input.position.x(),
+                             input.position.y());
+    };
+}
+
+// ---- update bracket -------------------------------------------------------------------------
+
+void TKuVectorDraw::BeginUpdate()
+{
+    ++m_updateDepth;
+}
+
+void TKuVectorDraw::EndUpdate()
+{
+    if (m_updateDepth == 0)
+        return;
+    --m_updateDepth;
+    if (m_updateDepth == 0 && m_rectangleDrawMain != nullptr)
+        m_rectangleDrawMain->update();
+}
+
+// ---- object list ----------------------------------------------------------------------------
+
+void TKuVectorDraw::AddToObjectList(TKuVectorObject *object)
+{
+    m_objects.push_back(object);
+}
+
+void TKuVectorDraw::RemoveFromObjectList(TKuVectorObject *object)
+{
+    auto found = std::find(m_objects.begin(), m_objects.end(), object);
+    if (found != m_objects.end())
+        m_objects.erase(found);
+}
+
+TKuVectorObject *TKuVectorDraw::GetObject(int index) const
+{
+    if (index < 0 || index >= GetObjectCount())
+        return nullptr;
+    return m_objects[static_cast<size_t>(index)];
+}
+
+bool TKuVectorDraw::IsObjectSelected(int index) const
+{
+    const TKuVectorObject *object = GetObject(index);
+    return object != nullptr && object->GetSelected();
+}
+
+int TKuVectorDraw::GetSelectedObjectCount() const
+{
+    return static_cast<int>(
+        std::count_if(m_objects.begin(), m_objects.end(),
+                      [](const TKuVectorObject *o) { return o->GetSelected(); }));
+}
+
+int TKuVectorDraw::GetScaleIndex() const
+{
+    for (int i = 0; i < GetObjectCount(); ++i)
+        if (m_objects[static_cast<size_t>(i)]->GetTypeName() == QLatin1String("Scale"))
+            return i;
+    return -1;
+}
+
+bool TKuVectorDraw::DeleteObject(int index)
+{
+    TKuVectorObject *object = GetObject(index);
+    if (object == nullptr)
+        return false;
+    Fire(OnObjectDeleted, object);
+    // The handler may have deleted it already.
+    if (std::find(m_objects.begin(), m_objects.end(), object) != m_objects.end())
+        delete object;
+    return true;
+}
+
+void TKuVectorDraw::DeleteSelected()
+{
+    TUpdateGuard bracket(this);
+    for (int i = GetObjectCount() - 1; i >= 0; --i) {
+        if (!IsObjectSelected(i))
+            continue;
+        TKuVectorObject *object = GetObject(i);
+        Fire(OnObjectDeleted, object);
+        if (std::find(m_objects.begin(), m_objects.end(), object) != m_objects.end())
+            delete object;
+    }
+}
+
+void TKuVectorDraw::Clear()
+{
+    for (int i = GetObjectCount() - 1; i >= 0; --i) {
+        TKuVectorObject *object = GetObject(i);
+        if (object == nullptr)
+            continue;
+        Fire(OnObjectDeleted, object);
+        if (std::find(m_objects.begin(), m_objects.end(), object) != m_objects.end())
+            delete object;
+    }
+}
+
+void TKuVectorDraw::BringToFront()
+{
+    for (TKuVectorObject *object : std::vector(m_objects))
+        if (object->GetSelected())
+            object->BringToFront();
+}
+
+void TKuVectorDraw::SendToBack()
+{
+    for (TKuVectorObject *object : std::vector(m_objects))
+        if (object->GetSelected())
+            object->SendToBack();
+}
+
+void TKuVectorDraw::UpdateAllObjects()
+{
+    for (int i = 0; i < GetObjectCount(); ++i) {
+        TKuVectorObject *object = GetObject(i);
+        object->Update(nullptr);
+        Fire(OnObjectDataChanged, object);
+    }
+}
+
+// ---- default styles -------------------------------------------------------------------------
+
+template <typename Apply> void TKuVectorDraw::ApplyToSelected(Apply apply)
+{
+    if (GetSelectedObjectCount() == 0)
+        return;
+    TUpdateGuard bracket(this);
+    for (TKuVectorObject *object : std::vector(m_objects))
+        if (object->GetSelected())
+            apply(object);
+}
+
+void TKuVectorDraw::SetStrokeColor(std::uint32_t value)
+{
+    m_strokeColor = value;
+    ApplyToSelected([value](TKuVectorObject *o) { o->SetStrokeColor(value); });
+}
+
+void TKuVectorDraw::SetFillColor(std::uint32_t value)
+{
+    m_fillColor = value;
+    ApplyToSelected([value](TKuVectorObject *o) { o->SetFillColor(value); });
+}
+
+void TKuVectorDraw::SetStrokeMode(TKuStrokeMode value)
+{
+    m_strokeMode = value;
+    ApplyToSelected([value](TKuVectorObject *o) { o->SetStrokeMode(value); });
+}
+
+void TKuVectorDraw::SetFontName(const QString &value)
+{
+    m_fontName = value;
+    ApplyToSelected([&value](TKuVectorObject *o) { o->SetFontName(value); });
+}
+
+void TKuVectorDraw::SetFontSize(float value)
+{
+    m_fontSize = value;
+    ApplyToSelected([value](TKuVectorObject *o) { o->SetFontSize(value); });
+}
+
+namespace {
+
+// Not-a-number always counts as a change.
+bool SameSingle(float stored, float value)
+{
+    return !std::isnan(value) && stored == value;
+}
+
+} // namespace
+
+void TKuVectorDraw::SetLineThickness(float value)
+{
+    if (SameSingle(m_lineThickness, value))
+        return;
+    m_lineThickness = value;
+    for (TKuVectorObject *object : std::vector(m_objects)) {
+        if (!object->GetSelected())
+            continue;
+        object->SetLineThickness(value);
+        object->Update(nullptr);
+    }
+}
+
+void TKuVectorDraw::SetMarkerSize(float value)
+{
+    if (SameSingle(m_markerSize, value))
+        return;
+    m_markerSize = value;
+    for (TKuVectorObject *object : std::vector(m_objects))
+        if (object->GetSelected())
+            object->Update(nullptr);
+}
+
+// ---- events ---------------------------------------------------------------------------------
+
+void TKuVectorDraw::Fire(const TNotifyEvent &event, QObject *sender)
+{
+    if (event)
+        event(sender);
+}
+
+void TKuVectorDraw::DoObjectChanged(TKuVectorObject *object)
+{
+    Fire(OnObjectChanged, object);
+}
+
+void TKuVectorDraw::DoObjectSelected(TKuVectorObject *object)
+{
+    Fire(OnObjectSelected, object);
+}
+
+void TKuVectorDraw::DoObjectDeselected(TKuVectorObject *object)
+{
+    Fire(OnObjectDeselected, object);
+}
+
+void TKuVectorDraw::DoObjectDataChanged(TKuVectorObject *object)
+{
+    Fire(OnObjectDataChanged, object);
+}
+
+void TKuVectorDraw::DoObjectInserted(TKuVectorObject *object)
+{
+    {
+        TUpdateGuard bracket(this);
+        SetHitTestAll(true);
+    }
+    Fire(OnObjectInserted, object);
+}
+
+void TKuVectorDraw::SetHitTestAll(bool value)
+{
+    for (TKuVectorObject *object : m_objects)
+        object->SetHitTest(value);
+}
