@@ -1,0 +1,203 @@
+#include "document/Scale.h"
+
+#include "platform/Translation.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+#include <cmath>
+#include <optional>
+
+TFormScale *FormScale = nullptr;
+
+namespace {
+
+constexpr double RealDistanceDisplayFactor = 1e4; // the box shows four decimals
+constexpr double LargestRealDistance = 1e38;
+constexpr int UnitLength = 2;
+const QColor PanelFill(0xF8, 0xF8, 0xF8);
+
+QFrame *MakePanel(QWidget *parent, const QRect &geometry)
+{
+    auto *panel = new QFrame(parent);
+    panel->setGeometry(geometry);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, PanelFill);
+    panel->setPalette(palette);
+    return panel;
+}
+
+QLabel *MakeLabel(QWidget *parent, const QString &text, QPoint position)
+{
+    auto *label = new QLabel(text, parent);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+// Leading and trailing blanks and control characters removed.
+QString TrimmedText(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) <= QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) <= QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+// A number in the user's format; "." is understood as well where the user writes ",".
+std::optional<double> ParseNumber(const QString &text)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    double value = locale.toDouble(text, &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+TFormScale::TFormScale(QWidget *parent) : QDialog(parent)
+{
+    CreateComponents();
+    setWindowTitle(_("Set Scale"));
+}
+
+TFormScale::~TFormScale()
+{
+    if (FormScale == this)
+        FormScale = nullptr;
+}
+
+void TFormScale::CreateComponents()
+{
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(235, 218);
+
+    QFrame *rectangle1 = MakePanel(this, QRect(8, 8, 217, 137));
+    MakeLabel(rectangle1, _("Distance"), QPoint(16, 16));
+    m_numberBoxRealDistance = new QLineEdit(rectangle1);
+    m_numberBoxRealDistance->setGeometry(16, 36, 93, 22);
+    m_numberBoxRealDistance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    MakeLabel(rectangle1, _("Unit"), QPoint(128, 16));
+    m_comboEditUnit = new QComboBox(rectangle1);
+    m_comboEditUnit->setEditable(true);
+    m_comboEditUnit->setInsertPolicy(QComboBox::NoInsert);
+    m_comboEditUnit->setGeometry(128, 36, 65, 22);
+    m_comboEditUnit->addItems(
+        {"px", "mm", "cm", "m", "km", QString::fromUtf8("µm"), "nm", "in", "ft", "sm", "mi", "yd"});
+    m_comboEditUnit->setCurrentIndex(0);
+
+    MakeLabel(rectangle1, _("Image Distance"), QPoint(16, 72));
+    m_editImageDistance = new QLineEdit(rectangle1);
+    m_editImageDistance->setGeometry(20, 97, 93, 22);
+    m_editImageDistance->setReadOnly(true);
+    m_editImageDistance->setFrame(false);
+    m_editImageDistance->setFocusPolicy(Qt::NoFocus);
+    QLabel *imageUnit = MakeLabel(rectangle1, QStringLiteral("px"), QPoint(128, 95));
+    imageUnit->resize(65, 17);
+
+    QFrame *rectangle2 = MakePanel(this, QRect(8, 152, 217, 57));
+    m_buttonOk = new QPushButton(_("Ok"), rectangle2);
+    m_buttonOk->setGeometry(16, 19, 80, 22);
+    m_buttonOk->setDefault(true);
+    m_buttonCancel = new QPushButton(_("Cancel"), rectangle2);
+    m_buttonCancel->setGeometry(120, 19, 80, 22);
+    connect(m_buttonOk, &QPushButton::clicked, this, &TFormScale::ButtonOkClick);
+    connect(m_buttonCancel, &QPushButton::clicked, this, &TFormScale::ButtonCancelClick);
+
+    setTabOrder(m_numberBoxRealDistance, m_comboEditUnit);
+    setTabOrder(m_comboEditUnit, m_buttonOk);
+    setTabOrder(m_buttonOk, m_buttonCancel);
+}
+
+QString TFormScale::NumberText(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
+
+void TFormScale::SetUnit(const QString &unit)
+{
+    m_unit = unit;
+    const int index = m_comboEditUnit->findText(unit, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        m_comboEditUnit->setCurrentIndex(index);
+}
+
+void TFormScale::SetImageDistance(double value)
+{
+    m_imageDistance = value;
+    m_editImageDistance->setText(NumberText(value));
+}
+
+void TFormScale::SetRealDistance(double value)
+{
+    m_realDistance = value;
+    const double rounded =
+        std::round(value * RealDistanceDisplayFactor) / RealDistanceDisplayFactor;
+    m_shownRealDistanceText = NumberText(std::isfinite(rounded) ? rounded : value);
+    m_numberBoxRealDistance->setText(m_shownRealDistanceText);
+}
+
+bool TFormScale::ReadInput()
+{
+    const QString unit = m_comboEditUnit->currentText().left(UnitLength);
+
+    const std::optional<double> imageDistance =
+        ParseNumber(TrimmedText(m_editImageDistance->text()));
+    if (!imageDistance || *imageDistance <= 0)
+        return false;
+
+    double realDistance = *imageDistance; // an empty box: one unit per pixel
+    const QString realText = TrimmedText(m_numberBoxRealDistance->text());
+    if (!realText.isEmpty()) {
+        const bool unchangedSinceSet =
+            realText == m_shownRealDistanceText && std::isfinite(m_realDistance);
+        const std::optional<double> typed =
+            unchangedSinceSet ? std::optional<double>(m_realDistance) : ParseNumber(realText);
+        if (!typed || *typed == 0)
+            return false;
+        realDistance = std::min(std::abs(*typed), LargestRealDistance);
+    }
+
+    m_unit = unit;
+    m_imageDistance = *imageDistance;
+    m_realDistance = realDistance;
+    return true;
+}
+
+void TFormScale::ButtonOkClick()
+{
+    if (ReadInput()) {
+        accept();
+        return;
+    }
+    m_numberBoxRealDistance->setFocus();
+    m_numberBoxRealDistance->selectAll();
+}
+
+void TFormScale::ButtonCancelClick()
+{
+    reject();
+}
+
+void TFormScale::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_numberBoxRealDistance->setFocus();
+}

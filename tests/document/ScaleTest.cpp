@@ -1,0 +1,164 @@
+#include "document/Scale.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct Calibration {
+    QString Unit;
+    double ImageDistance;
+    double RealDistance;
+};
+
+// Input as the user leaves it in the dialog.
+struct InputCase {
+    const char *Name;
+    QString UnitText;
+    QString ImageText;
+    QString RealText;
+    bool Accepted;
+    Calibration Expected; // when accepted
+};
+
+const Calibration Before{"yd", 7, 3};
+
+class FormScaleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.SetUnit(Before.Unit);
+        form.SetImageDistance(Before.ImageDistance);
+        form.SetRealDistance(Before.RealDistance);
+    }
+    void Enter(const InputCase &input)
+    {
+        form.ComboEditUnit()->setEditText(input.UnitText);
+        form.EditImageDistance()->setText(input.ImageText);
+        form.NumberBoxRealDistance()->setText(input.RealText);
+    }
+    void ExpectCalibration(const Calibration &expected)
+    {
+        EXPECT_EQ(form.Unit(), expected.Unit);
+        EXPECT_DOUBLE_EQ(form.ImageDistance(), expected.ImageDistance);
+        EXPECT_DOUBLE_EQ(form.RealDistance(), expected.RealDistance);
+    }
+
+    TFormScale form;
+};
+
+class ReadInputTest : public FormScaleTest, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(ReadInputTest, StoresAllThreeValuesOrNone)
+{
+    const InputCase &input = GetParam();
+    Enter(input);
+    EXPECT_EQ(form.ReadInput(), input.Accepted);
+    ExpectCalibration(input.Accepted ? input.Expected : Before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ReadInputTest,
+    ::testing::Values(
+        InputCase{"MillimetreRuler", "mm", "250", "10", true, {"mm", 250, 10}},
+        InputCase{"EmptyRealDistanceIsOneUnitPerPixel", "mm", "250", "", true, {"mm", 250, 250}},
+        InputCase{"BlanksAroundRealDistance", "mm", "250", " \t10\n", true, {"mm", 250, 10}},
+        InputCase{"NegativeRealDistanceIsItsSize", "cm", "250", "-5", true, {"cm", 250, 5}},
+        InputCase{"LongUnitKeepsTwoCharacters", "abcd", "250", "10", true, {"ab", 250, 10}},
+        InputCase{"OneCharacterUnitStaysWhole", "m", "250", "10", true, {"m", 250, 10}},
+        InputCase{"EmptyUnit", "", "250", "10", true, {"", 250, 10}},
+        InputCase{"HugeRealDistanceIsCapped", "m", "250", "1e40", true, {"m", 250, 1e38}},
+        InputCase{"ZeroImageDistanceIsRefused", "mm", "0", "10", false, {}},
+        InputCase{"NegativeImageDistanceIsRefused", "mm", "-4", "10", false, {}},
+        InputCase{"EmptyImageDistanceIsRefused", "mm", "", "10", false, {}},
+        InputCase{"ZeroRealDistanceIsRefused", "mm", "250", "0", false, {}},
+        InputCase{"RealDistanceThatIsNoNumberIsRefused", "mm", "250", "ten", false, {}},
+        InputCase{"InfiniteRealDistanceIsRefused", "mm", "250", "inf", false, {}}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST_F(FormScaleTest, LoadedRealDistanceKeepsItsDigitsBeyondTheDisplay)
+{
+    form.SetImageDistance(250);
+    form.SetRealDistance(0.123456789);
+    EXPECT_EQ(form.NumberBoxRealDistance()->text(), QLocale().toString(0.1235, 'g', 15));
+    ASSERT_TRUE(form.ReadInput());
+    EXPECT_DOUBLE_EQ(form.RealDistance(), 0.123456789);
+
+    form.NumberBoxRealDistance()->setText(QLocale().toString(0.5));
+    ASSERT_TRUE(form.ReadInput());
+    EXPECT_DOUBLE_EQ(form.RealDistance(), 0.5);
+}
+
+TEST_F(FormScaleTest, SetUnitSelectsItsItemOrKeepsTheSelection)
+{
+    form.SetUnit("ft");
+    EXPECT_EQ(form.Unit(), "ft");
+    EXPECT_EQ(form.ComboEditUnit()->currentText(), "ft");
+
+    form.SetUnit("furlong");
+    EXPECT_EQ(form.Unit(), "furlong");
+    EXPECT_EQ(form.ComboEditUnit()->currentText(), "ft");
+}
+
+TEST_F(FormScaleTest, DistancesUseTheUsersDecimalSeparator)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    form.SetImageDistance(2.5);
+    form.NumberBoxRealDistance()->setText("1,25");
+    EXPECT_EQ(form.EditImageDistance()->text(), "2,5");
+    EXPECT_TRUE(form.ReadInput());
+    QLocale::setDefault(previous);
+    EXPECT_DOUBLE_EQ(form.ImageDistance(), 2.5);
+    EXPECT_DOUBLE_EQ(form.RealDistance(), 1.25);
+}
+
+TEST_F(FormScaleTest, OkStoresAndClosesTheDialog)
+{
+    form.open();
+    Enter({"", "mm", "250", "10", true, {}});
+    QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_FALSE(form.isVisible());
+    ExpectCalibration({"mm", 250, 10});
+}
+
+TEST_F(FormScaleTest, OkWithBadInputKeepsTheDialogOpen)
+{
+    form.open();
+    Enter({"", "mm", "250", "ten", false, {}});
+    QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
+    EXPECT_TRUE(form.isVisible());
+    ExpectCalibration(Before);
+    form.reject();
+}
+
+TEST_F(FormScaleTest, CancelAfterEditingKeepsTheValues)
+{
+    form.open();
+    Enter({"", "mm", "250", "10", true, {}});
+    QTest::mouseClick(form.ButtonCancel(), Qt::LeftButton);
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_FALSE(form.isVisible());
+    ExpectCalibration(Before);
+}
+
+TEST(FormScaleDefaults, NewHolderIsUncalibrated)
+{
+    TFormScale form;
+    EXPECT_EQ(form.Unit(), QString());
+    EXPECT_EQ(form.ImageDistance(), 0);
+    EXPECT_EQ(form.RealDistance(), 0);
+    EXPECT_EQ(form.windowTitle(), "Set Scale");
+    EXPECT_EQ(form.ComboEditUnit()->count(), 12);
+    EXPECT_EQ(form.ComboEditUnit()->currentText(), "px");
+}
+
+} // namespace
