@@ -1,0 +1,487 @@
+#include "objects/KuVectorObjectRectangleBase.h"
+
+#include "document/KuVectorDraw.h"
+#include "foundation/Brevix.h"
+#include "foundation/DrawingCalibration.h"
+#include "objects/LabelText.h"
+#include "platform/JsonObject.h"
+#include "platform/Translation.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
+constexpr int CornerCount = 4;
+
+float Dot(const TVector &a, const TVector &b)
+{
+    return a.X * b.X + a.Y * b.Y + a.W * b.W;
+}
+TVector Scaled(const TVector &v, float factor)
+{
+    return {v.X * factor, v.Y * factor, v.W * factor};
+}
+TPointD AsPoint(const TVector &v)
+{
+    return TPointD(v.X, v.Y);
+}
+TPointD Plus(TPointD p, const TVector &v)
+{
+    return p + AsPoint(v);
+}
+bool IsZero(const TVector &v)
+{
+    return v.X == 0 && v.Y == 0 && v.W == 0;
+}
+double Distance(TPointD a, TPointD b)
+{
+    return std::hypot(b.x() - a.x(), b.y() - a.y());
+}
+// The direction of the line from one point to the other, 0 when it has none.
+double DirectionOrZero(TPointD from, TPointD to)
+{
+    double angle = 0;
+    DirectionAngle(from, to, angle);
+    return angle;
+}
+
+// The new sides of a rectangle whose corner moved to moved, seen from the fixed opposite corner
+// along the unit directions of its two edges: each side at least 1 pixel, so the rectangle never
+// turns over.
+struct TCornerSides {
+    TVector Edge1, Edge2; // unit directions opposite -> next, opposite -> previous
+    float Side1 = 1, Side2 = 1;
+};
+
+TCornerSides ProjectedSides(TPointD opposite, TPointD next, TPointD previous, TPointD moved,
+                            TPointD movedBefore, bool proportional, bool regular)
+{
+    TCornerSides sides;
+    sides.Edge1 = UnitDirection(opposite, next);
+    sides.Edge2 = UnitDirection(opposite, previous);
+    // A collapsed edge takes the direction a rectangle with clockwise corners would give it.
+    if (IsZero(sides.Edge1))
+        sides.Edge1 = {sides.Edge2.Y, -sides.Edge2.X, 0};
+    if (IsZero(sides.Edge2))
+        sides.Edge2 = {-sides.Edge1.Y, sides.Edge1.X, 0};
+    if (IsZero(sides.Edge1)) { // every corner on one point: start from an unturned rectangle
+        sides.Edge1 = {1, 0, 0};
+        sides.Edge2 = {0, 1, 0};
+    }
+    TVector d = DifferenceVector(opposite, moved);
+    if (proportional) {
+        const TVector diagonal = UnitDirection(opposite, movedBefore);
+        d = Scaled(diagonal, Dot(d, diagonal));
+    }
+    sides.Side1 = std::max(Dot(d, sides.Edge1), 1.0f);
+    sides.Side2 = std::max(Dot(d, sides.Edge2), 1.0f);
+    if (regular) {
+        const TPointD where = next + previous - opposite; // the corner's place before the change
+        const TVector diagonal = UnitDirection(opposite, where);
+        if (!IsZero(diagonal)) {
+            const TVector dq = Scaled(diagonal, Dot(d, diagonal));
+            sides.Side1 = std::max(Dot(dq, sides.Edge1), 1.0f);
+            sides.Side2 = std::max(Dot(dq, sides.Edge2), 1.0f);
+        }
+        sides.Side1 = sides.Side2 = std::min(sides.Side1, sides.Side2);
+    }
+    return sides;
+}
+
+// The area of the calibrated picture as the labels show it.
+QString AreaText(double pixels)
+{
+    const IDrawingCalibration &calibration = DrawingCalibration();
+    const double perUnit = calibration.PixelsPerUnit();
+    return LabelText::Number(pixels / (perUnit * perUnit)) + QLatin1Char(' ') +
+           calibration.UnitText() + QChar(0x00B2);
+}
+
+} // namespace
+
+TKuVectorObjectRectangleBase::TKuVectorObjectRectangleBase(TKuVectorDraw *vectorDraw,
+                                                           TPointD point1, TPointD point2,
+                                                           TPointD point3, TPointD point4,
+                                                           TPointD rotationPoint, bool creating)
+    : TKuVectorObjectShape(vectorDraw, creating)
+{
+    LineThickness = vectorDraw->GetLineThickness();
+    StrokeMode = vectorDraw->GetStrokeMode();
+    MaxCreationPoints = 2;
+    CreateCornerMarkers(point1, point2, point3, point4, rotationPoint, creating);
+    CreateValueList();
+    CreatePropertyList();
+}
+
+void TKuVectorObjectRectangleBase::CreateCornerMarkers(TPointD point1, TPointD point2,
+                                                       TPointD point3, TPointD point4,
+                                                       TPointD rotationPoint, bool creating)
+{
+    Selected = false;
+    Proportional = false;
+    Regular = false;
+    Markers.clear();
+    for (TPointD corner : {point1, point2, point3, point4})
+        AddMarker(corner);
+    RotationMarker->Point = rotationPoint;
+    const double angle = DirectionOrZero(rotationPoint, (point1 + point3) / 2) * DegreesPerRadian;
+    CreatePaintBox(Distance(point1, point2), Distance(point2, point3), angle);
+    Dragging = false;
+    Update(nullptr);
+    if (creating)
+        Marker(2)->HandleMouseDown(nullptr, Qt::LeftButton, Qt::NoModifier, point3.x(), point3.y());
+}
+
+std::unique_ptr<TKuPropertyDetails> TKuVectorObjectRectangleBase::Details(const QString &caption,
+                                                                          TKuPropertyType type,
+                                                                          TKuPropertyUnitType unit,
+                                                                          const QString &items)
+{
+    return std::make_unique<TKuPropertyDetails>(caption, type, unit, items,
+                                                std::numeric_limits<double>::lowest(),
+                                                std::numeric_limits<double>::max());
+}
+
+QString TKuVectorObjectRectangleBase::TwoStateItems()
+{
+    return _("Draw") + QLatin1Char(',') + _("Hide");
+}
+
+void TKuVectorObjectRectangleBase::CreateValueList()
+{
+    ValueList.Clear();
+    ValueList.Add("Area", Details(_("Area"), ptFloat, putUnit2));
+    ValueList.Add("Perimeter", Details(_("Perimeter"), ptFloat, putUnit));
+    ValueList.Add("Width", Details(_("Width"), ptFloat, putUnit));
+    ValueList.Add("Height", Details(_("Height"), ptFloat, putUnit));
+    ValueList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+}
+
+void TKuVectorObjectRectangleBase::CreatePropertyList()
+{
+    const QString centre = _("Center");
+    const QString point = _("Point");
+    PropertyList.Clear();
+    PropertyList.Add("Tag", Details(_("Tag"), ptText, putNone));
+    PropertyList.Add("UserText", Details(_("Text"), ptText, putNone));
+    PropertyList.Add("ShowAutoText",
+                     Details(_("Show Auto Text"), ptBool, putNone, TwoStateItems()));
+    PropertyList.Add("FontSize", Details(_("Font Size"), ptFloat, putNone));
+    PropertyList.Add("FontName", Details(_("Font Name"), ptFontName, putNone));
+    PropertyList.Add("CenterX", Details(centre + QStringLiteral(" X"), ptFloat, putUnit));
+    PropertyList.Add("CenterY", Details(centre + QStringLiteral(" Y"), ptFloat, putUnit));
+    PropertyList.Add("Height", Details(_("Height"), ptFloat, putUnit));
+    PropertyList.Add("Width", Details(_("Width"), ptFloat, putUnit));
+    PropertyList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+    PropertyList.Add("LineThickness", Details(_("Line Thickness"), ptFloat, putNone));
+    PropertyList.Add("StrokeColor", Details(_("Stroke Color"), ptColor, putNone));
+    PropertyList.Add("FillColor", Details(_("Fill Color"), ptColor, putNone));
+    for (int corner = 1; corner <= CornerCount; ++corner) {
+        const QString number = QString::number(corner);
+        PropertyList.Add("Point" + number + "X",
+                         Details(point + " " + number + " X", ptFloat, putUnit));
+        PropertyList.Add("Point" + number + "Y",
+                         Details(point + " " + number + " Y", ptFloat, putUnit));
+    }
+}
+
+// ---- geometry -------------------------------------------------------------------------------
+
+TPointD TKuVectorObjectRectangleBase::Centre() const
+{
+    return (GetMarkerPoint(0) + GetMarkerPoint(2)) / 2;
+}
+
+void TKuVectorObjectRectangleBase::Update(TKuVectorMarker *marker)
+{
+    bool creationEnded = false;
+    if (marker != nullptr && marker == RotationMarker.get()) {
+        UpdateRotation();
+    } else if (marker != nullptr) {
+        for (int i = 0; i < MarkerCount(); ++i)
+            if (Marker(i) == marker && MarkerCount() == CornerCount)
+                creationEnded = UpdateCorner(i);
+    }
+    UpdateCommon();
+    // Last step: the handler of the insertion may delete this object.
+    if (creationEnded)
+        SetCreating(false);
+}
+
+void TKuVectorObjectRectangleBase::UpdateRotation()
+{
+    const TPointD centre = Centre();
+    const double before = DirectionOrZero(RotationMarker->PreviousPoint, centre);
+    const double after = DirectionOrZero(RotationMarker->Point, centre);
+    RotateCorners(centre, after - before);
+}
+
+bool TKuVectorObjectRectangleBase::UpdateCorner(int changed)
+{
+    TKuVectorMarker &moved = *Marker(changed);
+    TKuVectorMarker &opposite = *Marker((changed + 2) % CornerCount);
+    TKuVectorMarker &next = *Marker((changed + 1) % CornerCount);
+    TKuVectorMarker &previous = *Marker((changed + 3) % CornerCount);
+    const TPointD oldCentre = (next.Point + previous.Point) / 2;
+
+    const TCornerSides sides =
+        ProjectedSides(opposite.Point, next.Point, previous.Point, moved.Point, moved.PreviousPoint,
+                       Proportional, Regular);
+    const TVector side1 = Scaled(sides.Edge1, sides.Side1);
+    const TVector side2 = Scaled(sides.Edge2, sides.Side2);
+    next.Point = Plus(opposite.Point, side1);
+    previous.Point = Plus(opposite.Point, side2);
+    moved.Point = Plus(Plus(opposite.Point, side1), side2);
+
+    const TPointD newCentre = (moved.Point + opposite.Point) / 2;
+    PlaceRotationMarker(oldCentre, newCentre, Distance(GetMarkerPoint(1), GetMarkerPoint(2)));
+    return Creating && CreationIndex == 2;
+}
+
+void TKuVectorObjectRectangleBase::PlaceRotationMarker(TPointD oldCentre, TPointD newCentre,
+                                                       double newHeight)
+{
+    const TVector heightDirection = UnitDirection(GetMarkerPoint(1), GetMarkerPoint(2));
+    const double boxHeight = PaintBox ? PaintBox->Height() : 0;
+    if (Creating) {
+        RotationMarker->Point =
+            newCentre - AsPoint(Scaled(heightDirection, float(0.4 * newHeight)));
+    } else if (boxHeight > 0) {
+        // The handle keeps the ratio of its distance from the centre to the height.
+        const double ratio = Distance(oldCentre, RotationMarker->Point) / boxHeight;
+        RotationMarker->Point =
+            newCentre - AsPoint(Scaled(heightDirection, float(newHeight * ratio)));
+    } else {
+        RotationMarker->Point += newCentre - oldCentre;
+    }
+}
+
+void TKuVectorObjectRectangleBase::UpdateCommon()
+{
+    if (MarkerCount() == CornerCount && PaintBox) {
+        TKuVectorDraw::TUpdateGuard bracket(VectorDraw);
+        const TPointD centre = Centre();
+        const double w = GetWidth();
+        const double h = GetHeight();
+        PaintBox->SetPosition(TPointD(centre.x() - w / 2, centre.y() - h / 2));
+        PaintBox->SetSize(QSizeF(std::max(w, 1.0), std::max(h, 1.0)));
+        double direction = 0;
+        if (DirectionAngle(GetMarkerPoint(1), GetMarkerPoint(2), direction))
+            PaintBox->SetRotationAngle(direction * DegreesPerRadian);
+        // Room for the outline and for a rotation guide that reaches beyond the box.
+        const double pen = LineThickness / VectorDraw->GetZoom() + 2;
+        const double guide = std::max(0.0, RotationGuideLength() - PaintBox->Height() / 2);
+        PaintBox->SetPaintMargins(QMarginsF(pen, pen + guide, pen, pen + guide));
+    }
+    UpdateMarkerHandles();
+    SetText(BuildLabel());
+}
+
+QString TKuVectorObjectRectangleBase::BuildLabel() const
+{
+    const double value = LabelValue();
+    QString label = value > 0 && ShowAutoText ? AreaText(value) : QString();
+    if (!UserText.isEmpty())
+        label += QLatin1Char(' ') + UserText;
+    return label;
+}
+
+double TKuVectorObjectRectangleBase::RotationGuideLength() const
+{
+    return Distance(RotationMarker->Point, Centre());
+}
+
+void TKuVectorObjectRectangleBase::MoveCorners(TPointD offset)
+{
+    for (auto &corner : Markers)
+        corner->Point += offset;
+}
+
+void TKuVectorObjectRectangleBase::RotateCorners(TPointD centre, double radians)
+{
+    for (auto &corner : Markers)
+        corner->Point = RotatePoint(corner->Point, centre, radians);
+}
+
+void TKuVectorObjectRectangleBase::Resize(double width, double height)
+{
+    const TPointD centre = Centre();
+    const double radians = PaintBox ? PaintBox->RotationAngle() / DegreesPerRadian : 0;
+    const TPointD halfWidth = TPointD(std::cos(radians), std::sin(radians)) * (width / 2);
+    const TPointD halfHeight = TPointD(-std::sin(radians), std::cos(radians)) * (height / 2);
+    const TPointD corners[CornerCount] = {
+        centre - halfWidth - halfHeight, centre + halfWidth - halfHeight,
+        centre + halfWidth + halfHeight, centre - halfWidth + halfHeight};
+    for (int i = 0; i < MarkerCount() && i < CornerCount; ++i)
+        Marker(i)->Point = corners[i];
+    Update(nullptr);
+}
+
+// ---- published properties -------------------------------------------------------------------
+
+double TKuVectorObjectRectangleBase::GetArea() const
+{
+    return GetWidth() * GetHeight();
+}
+
+double TKuVectorObjectRectangleBase::GetPerimeter() const
+{
+    return 2 * (GetWidth() + GetHeight());
+}
+
+double TKuVectorObjectRectangleBase::GetWidth() const
+{
+    if (MarkerCount() < CornerCount)
+        return -1;
+    return Distance(GetMarkerPoint(0), GetMarkerPoint(1));
+}
+
+double TKuVectorObjectRectangleBase::GetHeight() const
+{
+    if (MarkerCount() < CornerCount)
+        return -1;
+    return Distance(GetMarkerPoint(1), GetMarkerPoint(2));
+}
+
+void TKuVectorObjectRectangleBase::SetWidth(double value)
+{
+    if (std::isfinite(value))
+        Resize(std::max(value, 1.0), GetHeight());
+}
+
+void TKuVectorObjectRectangleBase::SetHeight(double value)
+{
+    if (std::isfinite(value))
+        Resize(GetWidth(), std::max(value, 1.0));
+}
+
+double TKuVectorObjectRectangleBase::GetAngle() const
+{
+    if (!(GetWidth() > 0 || GetHeight() > 0))
+        return 0;
+    return DirectionOrZero(RotationMarker->Point, Centre()) * DegreesPerRadian;
+}
+
+void TKuVectorObjectRectangleBase::SetAngle(double value)
+{
+    if (!std::isfinite(value))
+        return;
+    const TPointD centre = Centre();
+    const double radius = Distance(RotationMarker->Point, centre);
+    const double delta = value - GetAngle();
+    const TPointD above = MakePointF(centre.x(), centre.y() - radius);
+    RotationMarker->Point = RotatePoint(above, centre, value / DegreesPerRadian);
+    if (delta != 0)
+        RotateCorners(centre, delta / DegreesPerRadian);
+    Update(nullptr);
+}
+
+void TKuVectorObjectRectangleBase::SetCenterX(double value)
+{
+    if (!std::isfinite(value))
+        return;
+    const TPointD offset(value - GetCenterX(), 0);
+    MoveCorners(offset);
+    RotationMarker->Point += offset;
+    Update(nullptr);
+}
+
+void TKuVectorObjectRectangleBase::SetCenterY(double value)
+{
+    if (!std::isfinite(value))
+        return;
+    const TPointD offset(0, value - GetCenterY());
+    MoveCorners(offset);
+    RotationMarker->Point += offset;
+    Update(nullptr);
+}
+
+void TKuVectorObjectRectangleBase::SetCornerCoordinate(int index, bool x, double value)
+{
+    if (!std::isfinite(value))
+        return;
+    if (x)
+        SetMarkerX(index, value);
+    else
+        SetMarkerY(index, value);
+}
+
+// ---- painting -------------------------------------------------------------------------------
+
+void TKuVectorObjectRectangleBase::PaintBoxPaint(PaintBoxItem &sender, QPainter &canvas)
+{
+    const double w = sender.Width();
+    const double h = sender.Height();
+    canvas.save();
+    PrepareCanvas(canvas);
+    canvas.setRenderHint(QPainter::Antialiasing);
+    if (Selected && ShowRotationMarker) {
+        const double d = RotationGuideLength();
+        const bool above = Distance(RotationMarker->Point, GetMarkerPoint(2)) >
+                           Distance(RotationMarker->Point, GetMarkerPoint(0));
+        canvas.drawLine(QPointF(w / 2, h / 2), QPointF(w / 2, above ? h / 2 - d : h / 2 + d));
+    }
+    Draw(canvas, TRectF(0, 0, w, h));
+    canvas.restore();
+}
+
+void TKuVectorObjectRectangleBase::DrawInscribedEllipse(QPainter &canvas, const TRectF &rect) const
+{
+    if (qAlpha(FillColor) != 0) {
+        QPainterPath ellipse;
+        ellipse.addEllipse(rect);
+        canvas.fillPath(ellipse, QColor::fromRgba(FillColor));
+    }
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawEllipse(rect);
+}
+
+void TKuVectorObjectRectangleBase::DrawLabel(QPainter &canvas, const TRectF &rect) const
+{
+    if (DisplayText.isEmpty())
+        return;
+    canvas.setFont(LabelFont(FontName, FontSize));
+    DrawObjectText(DisplayText, canvas, rect, StrokeColor, true);
+}
+
+void TKuVectorObjectRectangleBase::DrawSelectionOutline(QPainter &canvas, const TRectF &rect) const
+{
+    if (!Selected)
+        return;
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawRect(rect);
+}
+
+// ---- JSON -----------------------------------------------------------------------------------
+
+bool TKuVectorObjectRectangleBase::ObjectDetailsToJSON(TJSONObject *json)
+{
+    if (json == nullptr) {
+        ReportError(QStringLiteral("#411"), _("Internal Error"), _("ObjectDetailsToJSON failed."),
+                    QString());
+        return false;
+    }
+    json->AddString("Type", GetTypeName());
+    json->AddBool("Proportional", Proportional);
+    json->AddBool("Regular", Regular);
+    return true;
+}
+
+bool TKuVectorObjectRectangleBase::ObjectDetailsFromJSON(const TJSONObject *json)
+{
+    if (json == nullptr)
+        return false;
+    // A missing flag keeps its value.
+    if (const auto text = json->ReadText("Proportional"))
+        Proportional = *text == QLatin1String("true");
+    if (const auto text = json->ReadText("Regular"))
+        Regular = *text == QLatin1String("true");
+    return true;
+}
