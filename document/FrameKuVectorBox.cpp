@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 TFrameKuVectorBox *FrameKuVectorBox = nullptr;
 
@@ -154,6 +153,7 @@ void TFrameKuVectorBox::SetUnitText(const QString &unitText)
 void TFrameKuVectorBox::SetPixelsPerUnit(double value)
 {
     m_pixelsPerUnit = value;
+    m_rectangleDrawMain->update(); // the rulers follow the new calibration
 }
 
 void TFrameKuVectorBox::SetFocusPoint(QPointF point)
@@ -329,7 +329,7 @@ bool TFrameKuVectorBox::LoadImage(const QString &fileName)
         if (angle != 0)
             picture = picture.transformed(QTransform().rotate(angle));
         return ApplyBackground(std::move(picture));
-    } catch (const std::bad_alloc &) {
+    } catch (...) {
         return false;
     }
 }
@@ -338,7 +338,7 @@ bool TFrameKuVectorBox::SetBackgroundBitmap(const QImage &bitmap)
 {
     try {
         return ApplyBackground(bitmap);
-    } catch (const std::bad_alloc &) {
+    } catch (...) {
         return false;
     }
 }

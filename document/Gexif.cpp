@@ -15,6 +15,10 @@ namespace {
 constexpr ExifIfd PictureDirectories[] = {EXIF_IFD_0, EXIF_IFD_EXIF, EXIF_IFD_GPS,
                                           EXIF_IFD_INTEROPERABILITY};
 
+// libexif's option that adds missing mandatory tags and repairs values while loading (bit 1 of
+// its option set).
+constexpr auto FollowStandardOption = static_cast<ExifDataOption>(1 << 1);
+
 ExifData *LoadExifData(const QByteArray &payload)
 {
     ExifData *data = exif_data_new();
@@ -22,7 +26,7 @@ ExifData *LoadExifData(const QByteArray &payload)
         return nullptr;
     // Keep the file's tags as they are: no unknown tag dropped, nothing added or "fixed".
     exif_data_unset_option(data, EXIF_DATA_OPTION_IGNORE_UNKNOWN_TAGS);
-    exif_data_unset_option(data, EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+    exif_data_unset_option(data, FollowStandardOption);
     exif_data_set_option(data, EXIF_DATA_OPTION_DONT_CHANGE_MAKER_NOTE);
     exif_data_load_data(data, reinterpret_cast<const unsigned char *>(payload.constData()),
                         static_cast<unsigned int>(payload.size()));

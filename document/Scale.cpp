@@ -107,6 +107,9 @@ void TFormScale::CreateComponents()
     m_editImageDistance->setReadOnly(true);
     m_editImageDistance->setFrame(false);
     m_editImageDistance->setFocusPolicy(Qt::NoFocus);
+    QPalette transparent = m_editImageDistance->palette();
+    transparent.setColor(QPalette::Base, Qt::transparent);
+    m_editImageDistance->setPalette(transparent);
     QLabel *imageUnit = MakeLabel(rectangle1, QStringLiteral("px"), QPoint(128, 95));
     imageUnit->resize(65, 17);
 

@@ -92,6 +92,10 @@ void TKuVectorObject::SetSelected(bool value)
         RotationMarker->Show(ShowRotationMarker && value, false);
     for (auto &marker : Markers)
         marker->Show(value, MarkersFixed);
+    // Shown handles lie above the paint box, which would otherwise cover them and turn a
+    // handle drag into a drag of the whole object.
+    if (value)
+        BringMarkersToFront();
     Selected = value;
     Repaint();
     if (value)

@@ -1,6 +1,8 @@
 #include "objects/LabelText.h"
 
+#include "document/Scale.h"
 #include "foundation/DrawingCalibration.h"
+#include "foundation/VeltisSettings.h"
 
 #include <QLocale>
 
@@ -10,7 +12,7 @@ QString Number(double value)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', 2);
+    return locale.toString(value, 'f', static_cast<int>(GlobalSettings().DecimalPlaces()));
 }
 
 QString Length(double pixels)
@@ -21,12 +23,12 @@ QString Length(double pixels)
 
 QString RulerUnit()
 {
-    return DrawingCalibration().UnitText();
+    return FormScale != nullptr ? FormScale->Unit() : QString();
 }
 
 double RulerRealDistance()
 {
-    return 0;
+    return FormScale != nullptr ? FormScale->RealDistance() : 0.0;
 }
 
 } // namespace LabelText

@@ -63,7 +63,7 @@ void MarkerItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
     EventScope scope(*this);
     event->accept();
     if (m_owner != nullptr)
-        m_owner->MarkerMouseDown(*this, ItemMouseInput::From(event));
+        m_owner->MarkerMouseDown(*this, ItemMouseInput::From(*this, event));
 }
 
 void MarkerItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
@@ -72,7 +72,7 @@ void MarkerItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
     EventScope scope(*this);
     event->accept();
     if (m_owner != nullptr)
-        m_owner->MarkerMouseDown(*this, ItemMouseInput::From(event, true));
+        m_owner->MarkerMouseDown(*this, ItemMouseInput::From(*this, event, true));
     if (m_owner != nullptr)
         m_owner->MarkerDoubleClick(*this);
 }
@@ -81,7 +81,7 @@ void MarkerItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     EventScope scope(*this);
     if (m_owner != nullptr)
-        m_owner->MarkerMouseMove(*this, ItemMouseInput::From(event));
+        m_owner->MarkerMouseMove(*this, ItemMouseInput::From(*this, event));
 }
 
 void MarkerItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
@@ -89,7 +89,7 @@ void MarkerItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     EventScope scope(*this);
     const bool inside = shape().contains(event->pos());
     if (m_owner != nullptr)
-        m_owner->MarkerMouseUp(*this, ItemMouseInput::From(event));
+        m_owner->MarkerMouseUp(*this, ItemMouseInput::From(*this, event));
     if (m_owner != nullptr && inside)
         m_owner->MarkerClick(*this);
 }

@@ -61,7 +61,7 @@ void PaintBoxItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
     EventScope scope(*this);
     event->accept();
     if (m_owner != nullptr)
-        m_owner->PaintBoxMouseDown(*this, ItemMouseInput::From(event));
+        m_owner->PaintBoxMouseDown(*this, ItemMouseInput::From(*this, event));
 }
 
 void PaintBoxItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
@@ -69,21 +69,21 @@ void PaintBoxItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
     EventScope scope(*this);
     event->accept();
     if (m_owner != nullptr)
-        m_owner->PaintBoxMouseDown(*this, ItemMouseInput::From(event, true));
+        m_owner->PaintBoxMouseDown(*this, ItemMouseInput::From(*this, event, true));
 }
 
 void PaintBoxItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     EventScope scope(*this);
     if (m_owner != nullptr)
-        m_owner->PaintBoxMouseMove(*this, ItemMouseInput::From(event));
+        m_owner->PaintBoxMouseMove(*this, ItemMouseInput::From(*this, event));
 }
 
 void PaintBoxItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     EventScope scope(*this);
     if (m_owner != nullptr)
-        m_owner->PaintBoxMouseUp(*this, ItemMouseInput::From(event));
+        m_owner->PaintBoxMouseUp(*this, ItemMouseInput::From(*this, event));
 }
 
 void PaintBoxItem::hoverEnterEvent(QGraphicsSceneHoverEvent *)

@@ -10,13 +10,14 @@ double backZ = 0;
 
 } // namespace
 
-ItemMouseInput ItemMouseInput::From(const QGraphicsSceneMouseEvent *event, bool doubleClick)
+ItemMouseInput ItemMouseInput::From(const QGraphicsItem &item,
+                                    const QGraphicsSceneMouseEvent *event, bool doubleClick)
 {
     ItemMouseInput input;
     input.button = event->button();
     input.buttons = event->buttons();
     input.modifiers = event->modifiers();
-    input.localPos = event->pos();
+    input.localPos = item.mapFromScene(event->scenePos());
     input.scenePos = event->scenePos();
     input.screenPos = event->screenPos();
     input.doubleClick = doubleClick;

@@ -15,7 +15,10 @@ struct ItemMouseInput {
     QPointF screenPos; // logical screen pixels
     bool doubleClick = false;
 
-    static ItemMouseInput From(const QGraphicsSceneMouseEvent *event, bool doubleClick = false);
+    // localPos is mapped anew from the scene position: the position Qt computed for the event
+    // may lag behind an item that moved during the drag.
+    static ItemMouseInput From(const QGraphicsItem &item, const QGraphicsSceneMouseEvent *event,
+                               bool doubleClick = false);
 };
 
 // Base of the items that measurement objects place on the drawing surface. An owner may
