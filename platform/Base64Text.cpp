@@ -22,7 +22,8 @@ QString EncodeLines(const QByteArray &bytes)
     for (qsizetype start = 0; start < plain.size(); start += lineLength) {
         if (start > 0)
             text += QLatin1String("\r\n");
-        text += QLatin1String(plain.constData() + start, std::min(lineLength, plain.size() - start));
+        text +=
+            QLatin1String(plain.constData() + start, std::min(lineLength, plain.size() - start));
     }
     return text;
 }

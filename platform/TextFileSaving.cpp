@@ -11,9 +11,10 @@ namespace TextFileSaving {
 
 namespace {
 
-bool IsAscii(const QString &text)
+bool IsAscii(const QByteArray &bytes)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return std::all_of(bytes.cbegin(), bytes.cend(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 void SetError(QString *errorText, const QString &fileName, const QString &reason)
@@ -22,18 +23,8 @@ void SetError(QString *errorText, const QString &fileName, const QString &reason
         *errorText = fileName + QLatin1String(": ") + reason;
 }
 
-} // namespace
-
-QByteArray Encode(const QString &text)
+bool WriteAtomically(const QString &fileName, const QByteArray &bytes, QString *errorText)
 {
-    if (IsAscii(text))
-        return text.toLatin1();
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-}
-
-bool SaveText(const QString &fileName, const QString &text, QString *errorText)
-{
-    const QByteArray bytes = Encode(text);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         SetError(errorText, fileName, file.errorString());
@@ -49,6 +40,30 @@ bool SaveText(const QString &fileName, const QString &text, QString *errorText)
         return false;
     }
     return true;
+}
+
+} // namespace
+
+QByteArray EncodeUtf8(const QByteArray &utf8)
+{
+    if (IsAscii(utf8))
+        return utf8;
+    return QByteArray("\xEF\xBB\xBF") + utf8;
+}
+
+QByteArray Encode(const QString &text)
+{
+    return EncodeUtf8(text.toUtf8());
+}
+
+bool SaveText(const QString &fileName, const QString &text, QString *errorText)
+{
+    return WriteAtomically(fileName, Encode(text), errorText);
+}
+
+bool SaveUtf8Text(const QString &fileName, const QByteArray &utf8, QString *errorText)
+{
+    return WriteAtomically(fileName, EncodeUtf8(utf8), errorText);
 }
 
 std::optional<QString> LoadText(const QString &fileName, QString *errorText)

@@ -1,0 +1,84 @@
+#include "document/KuVectorDrawJson.h"
+
+#include "platform/NumberText.h"
+#include "platform/Translation.h"
+
+EJSONPairError::EJSONPairError(const QString &message)
+    : std::runtime_error(message.toUtf8().toStdString())
+{
+}
+
+namespace KuVectorDrawJson {
+
+namespace {
+
+[[noreturn]] void ThrowUnreadable(const char *name, const QString &text, const char *what)
+{
+    throw EJSONPairError(
+        _("The value \"%1\" of \"%2\" is not %3.").arg(text, QString::fromLatin1(name), _(what)));
+}
+
+} // namespace
+
+QString RequireText(const TJSONObject &json, const char *name)
+{
+    const rapidjson::Value *value = json.Find(name);
+    if (value == nullptr)
+        throw EJSONPairError(_("The pair \"%1\" is missing.").arg(QString::fromLatin1(name)));
+    auto text = TJSONObject::ScalarText(*value);
+    if (!text)
+        throw EJSONPairError(_("The pair \"%1\" holds no text.").arg(QString::fromLatin1(name)));
+    return *text;
+}
+
+double RequireNumber(const TJSONObject &json, const char *name)
+{
+    const QString text = RequireText(json, name);
+    const auto value = NumberText::ParseDouble(text.toStdString());
+    if (!value)
+        ThrowUnreadable(name, text, "a number");
+    return *value;
+}
+
+bool RequireBool(const TJSONObject &json, const char *name)
+{
+    const QString text = RequireText(json, name);
+    const auto value = NumberText::ParseBool(text.toStdString());
+    if (!value)
+        ThrowUnreadable(name, text, "a Boolean value");
+    return *value;
+}
+
+std::uint32_t RequireColor(const TJSONObject &json, const char *name)
+{
+    const QString text = RequireText(json, name);
+    const auto value = NumberText::ParseColor(text.toStdString());
+    if (!value)
+        ThrowUnreadable(name, text, "a colour");
+    return *value;
+}
+
+const rapidjson::Value &RequireArray(const TJSONObject &json, const char *name)
+{
+    const rapidjson::Value *value = json.Find(name);
+    if (value == nullptr)
+        throw EJSONPairError(_("The pair \"%1\" is missing.").arg(QString::fromLatin1(name)));
+    if (!value->IsArray())
+        throw EJSONPairError(_("The pair \"%1\" is not an array.").arg(QString::fromLatin1(name)));
+    return *value;
+}
+
+TJSONObject RequireObject(const rapidjson::Value &element, TJSONAllocator &allocator)
+{
+    if (!element.IsObject())
+        throw EJSONPairError(_("An element of \"VectorObjects\" is not an object."));
+    // Reading never changes the value; the wrapper only wants a non-const one for writing.
+    return TJSONObject(const_cast<rapidjson::Value &>(element), allocator);
+}
+
+std::int64_t IntegerOrZero(const QString &text)
+{
+    return NumberText::ParseInt64(text.toStdString()).value_or(0);
+}
+
+} // namespace KuVectorDrawJson
