@@ -29,6 +29,8 @@ TKuVectorObject::~TKuVectorObject()
         VectorDraw->ObjectUnderConstruction = nullptr;
     if (PaintBox)
         PaintBox->Dispose();
+    if (m_pointerInside) // no leave will come
+        SetSizeAllCursor(false);
 }
 
 TKuVectorMarker *TKuVectorObject::AddMarker(TPointD point)

@@ -162,6 +162,9 @@ protected:
     QString FontName;
 
 private:
+    // The pointer is over the paint box and the size-all cursor shows.
+    bool m_pointerInside = false;
+
     void SelectOnPress(const ItemMouseInput &input);
     void DragBy(const ItemMouseInput &input);
     void PlaceAllHandles();

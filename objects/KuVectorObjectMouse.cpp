@@ -94,10 +94,12 @@ void TKuVectorObject::PaintBoxMouseUp(PaintBoxItem &, const ItemMouseInput &inpu
 
 void TKuVectorObject::PaintBoxMouseEnter(PaintBoxItem &)
 {
+    m_pointerInside = true;
     SetSizeAllCursor(true);
 }
 
 void TKuVectorObject::PaintBoxMouseLeave(PaintBoxItem &)
 {
+    m_pointerInside = false;
     SetSizeAllCursor(false);
 }

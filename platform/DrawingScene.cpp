@@ -30,10 +30,9 @@ void DrawingScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 
 void DrawingScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (mouseGrabberItem() == nullptr && OnMouseMove) {
+    // Without a grabber the base class only sends hover events, which items still need.
+    if (mouseGrabberItem() == nullptr && OnMouseMove)
         OnMouseMove(InputOf(event));
-        return;
-    }
     QGraphicsScene::mouseMoveEvent(event);
 }
 

@@ -3,6 +3,8 @@
 #include "objects/KuVectorObjectLine.h"
 #include "objects/KuVectorObjectScale.h"
 
+#include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -195,6 +197,35 @@ TEST_F(DrawingToolsTest, NodeToolsKeepTheSelection)
         EXPECT_TRUE(line.GetSelected()) << int(mode);
         EXPECT_TRUE(line.GetPaintBox()->HitTest());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(DrawingSurfaceHover, PointerOverAnObjectShowsTheSizeAllCursor)
+{
+    DrawingSurface surface;
+    TKuVectorObjectLine line(surface.draw.get(), TPointD(50, 50), TPointD(150, 50), false);
+    surface.Move(QPointF(300, 200));
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    surface.Move(QPointF(100, 50));
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::SizeAllCursor);
+    surface.Move(QPointF(300, 200));
+    const QCursor *after = QGuiApplication::overrideCursor();
+    EXPECT_TRUE(after == nullptr || after->shape() != Qt::SizeAllCursor);
+}
+
+TEST(DrawingSurfaceHover, ObjectDeletedUnderThePointerTakesItsCursorAlong)
+{
+    DrawingSurface surface;
+    auto *line =
+        new TKuVectorObjectLine(surface.draw.get(), TPointD(50, 50), TPointD(150, 50), false);
+    surface.Move(QPointF(100, 50));
+    delete line;
+    const QCursor *after = QGuiApplication::overrideCursor();
+    EXPECT_TRUE(after == nullptr || after->shape() != Qt::SizeAllCursor);
 }
 
 } // namespace

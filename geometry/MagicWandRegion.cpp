@@ -1,0 +1,102 @@
+#include "geometry/MagicWandRegion.h"
+
+#include "geometry/QMaskKernels.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// A picture-sized mask stored row after row, so that it is built in the picture's own order.
+std::unique_ptr<std::uint8_t[]> MatchingPixels(const QImage &picture, QRgb startColour,
+                                               std::int32_t threshold)
+{
+    const int width = picture.width();
+    const int height = picture.height();
+    auto mask =
+        std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(width) * height);
+    // Channel differences never exceed 255.
+    const int limit = std::min(threshold, 255);
+    const int red = qRed(startColour);
+    const int green = qGreen(startColour);
+    const int blue = qBlue(startColour);
+    for (int y = 0; y < height; ++y) {
+        const auto *pixels = reinterpret_cast<const std::uint32_t *>(picture.constScanLine(y));
+        std::uint8_t *row = mask.get() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = pixels[x];
+            const int dr = std::abs(static_cast<int>(p >> 16 & 0xff) - red);
+            const int dg = std::abs(static_cast<int>(p >> 8 & 0xff) - green);
+            const int db = std::abs(static_cast<int>(p & 0xff) - blue);
+            row[x] = (dr <= limit) & (dg <= limit) & (db <= limit);
+        }
+    }
+    return mask;
+}
+
+// The start pixel's region, cut to its bounding box and stored row after row.
+std::vector<std::uint8_t> RegionRows(const QMaskKernels::TComponent &component)
+{
+    const int width = component.MaxPos - component.MinPos + 1;
+    const int height = component.MaxLine - component.MinLine + 1;
+    std::vector<std::uint8_t> region(static_cast<std::size_t>(width) * height, 0);
+    for (const QMaskKernels::TSpan &span : component.Spans)
+        std::memset(region.data() +
+                        static_cast<std::size_t>(span.Line - component.MinLine) * width +
+                        (span.First - component.MinPos),
+                    1, static_cast<std::size_t>(span.Last - span.First + 1));
+    return region;
+}
+
+std::vector<QPoint> SimplifiedOutline(std::vector<std::uint8_t> &region, int width, int height,
+                                      QPoint origin)
+{
+    QMaskKernels::Dilate(region.data(), width, height);
+    const QMaskKernels::TMaskView view{region.data(), width, height, 1, width};
+    std::vector<QMaskKernels::TOutlinePoint> points;
+    for (const QMaskKernels::TPixel &pixel : QMaskKernels::TraceOutline(view, 1))
+        points.push_back({origin.x() + pixel.X, origin.y() + pixel.Y, pixel.X, pixel.Y});
+    std::vector<QPoint> corners;
+    for (const std::size_t index : QMaskKernels::SimplifiedIndexes(points, 0.5))
+        corners.emplace_back(points[index].AbsoluteX, points[index].AbsoluteY);
+    return corners;
+}
+
+} // namespace
+
+TMagicWandOutline FindRegionOutline(const QImage &picture, QPointF start, std::uint32_t threshold)
+{
+    TMagicWandOutline outline;
+    const double startX = std::trunc(start.x() + 0.5);
+    const double startY = std::trunc(start.y() + 0.5);
+    if (!(startX >= 0 && startX < picture.width() && startY >= 0 && startY < picture.height()))
+        return outline;
+    const bool readable =
+        picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_RGB32;
+    const QImage converted = readable ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage &pixels = readable ? picture : converted;
+    if (pixels.isNull())
+        return outline;
+    const int sx = static_cast<int>(startX);
+    const int sy = static_cast<int>(startY);
+    outline.Search = TMagicWandSearch::NoRegion;
+    const auto limit = static_cast<std::int32_t>(threshold);
+    if (limit < 0)
+        return outline;
+    const auto mask = MatchingPixels(pixels, pixels.pixel(sx, sy), limit);
+    // Rows are the contiguous lines of the mask.
+    const QMaskKernels::TComponent component =
+        QMaskKernels::FloodComponent(mask.get(), pixels.width(), pixels.height(), sy, sx, true);
+    if (component.Spans.empty())
+        return outline;
+    outline.Search = TMagicWandSearch::Found;
+    std::vector<std::uint8_t> region = RegionRows(component);
+    outline.Corners = SimplifiedOutline(region, component.MaxPos - component.MinPos + 1,
+                                        component.MaxLine - component.MinLine + 1,
+                                        QPoint(component.MinPos, component.MinLine));
+    return outline;
+}

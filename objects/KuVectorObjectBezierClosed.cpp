@@ -1,0 +1,118 @@
+#include "objects/KuVectorObjectBezierClosed.h"
+
+#include "objects/PointListGeometry.h"
+#include "objects/PointListProperties.h"
+#include "platform/Translation.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// Chords of the flattened curve stay this close to it, in pixels.
+constexpr double FlatteningTolerance = 0.05;
+// Larger extents are not pictures but broken coordinates; they are counted as this large.
+constexpr double LargestExtent = 1e15;
+
+// Pixels of the bitmap side for an extent: rounded half up, in 64 bits.
+std::int64_t BitmapSide(double extent)
+{
+    if (!(extent > 0))
+        return 0;
+    return static_cast<std::int64_t>(std::trunc(std::min(extent, LargestExtent) + 0.5));
+}
+
+} // namespace
+
+TKuVectorObjectBezierClosed::TKuVectorObjectBezierClosed(TKuVectorDraw *vectorDraw, bool creating)
+    : TKuVectorObjectPolygonBase(vectorDraw, creating)
+{
+    CreateValueList();
+    CreatePropertyList();
+}
+
+TKuVectorObjectBezierClosed::TKuVectorObjectBezierClosed(TKuVectorDraw *vectorDraw, TPointD first,
+                                                         TPointD second, bool creating)
+    : TKuVectorObjectBezierClosed(vectorDraw, creating)
+{
+    StartInteractiveCreation(first, second, creating);
+}
+
+void TKuVectorObjectBezierClosed::CreateValueList()
+{
+    using PointListProperties::Details;
+    ValueList.Clear();
+    ValueList.Add("Area", Details(_("Area"), ptFloat, putUnit2));
+    ValueList.Add("Perimeter", Details(_("Perimeter"), ptFloat, putUnit));
+    ValueList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+}
+
+void TKuVectorObjectBezierClosed::CreatePropertyList()
+{
+    using namespace PointListProperties;
+    PropertyList.Clear();
+    AddLabelEntries(PropertyList);
+    PropertyList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+    AddStrokeEntries(PropertyList);
+    PropertyList.Add("FillColor", Details(_("Fill Color"), ptColor, putNone));
+}
+
+void TKuVectorObjectBezierClosed::UpdateCurve()
+{
+    m_curve = SmoothCurve::TCurve();
+    PixelArea = 0;
+    if (Markers.empty())
+        return;
+    std::vector<TPointD> knots = LocalPoints();
+    knots.push_back(knots.front());
+    m_curve = SmoothCurve::Through(knots);
+    CountPixelArea();
+}
+
+void TKuVectorObjectBezierClosed::CountPixelArea()
+{
+    const double left = m_curve.Left, top = m_curve.Top;
+    const std::int64_t width = BitmapSide(static_cast<double>(m_curve.Right) - left);
+    const std::int64_t height = BitmapSide(static_cast<double>(m_curve.Bottom) - top);
+    if (width <= 0 || height <= 0)
+        return;
+    const std::vector<QPointF> outline =
+        PointListGeometry::FlattenCubicSegments(m_curve.Segments, FlatteningTolerance);
+    PixelArea = PointListGeometry::CountCoveredArea(outline, left, top, width, height);
+}
+
+QRectF TKuVectorObjectBezierClosed::GetCurveBounds() const
+{
+    return QRectF(QPointF(m_curve.Left, m_curve.Top), QPointF(m_curve.Right, m_curve.Bottom));
+}
+
+double TKuVectorObjectBezierClosed::GetPerimeter() const
+{
+    if (MarkerCount() >= 3)
+        return m_curve.Length;
+    if (MarkerCount() == 2) {
+        const TPointD d = GetMarkerPoint(1) - GetMarkerPoint(0);
+        return std::hypot(d.x(), d.y());
+    }
+    return 0;
+}
+
+TKuVectorObjectPolygonBase::TLabelValue TKuVectorObjectBezierClosed::LabelValue()
+{
+    UpdateCurve();
+    return {GetArea(), putUnit2};
+}
+
+void TKuVectorObjectBezierClosed::Draw(QPainter &canvas)
+{
+    if (MarkerCount() >= 3) {
+        const QPainterPath path = SmoothCurve::PathOf(m_curve);
+        if (FillColor > 0x00FFFFFFu)
+            canvas.fillPath(path, canvas.brush());
+        canvas.strokePath(path, canvas.pen());
+        DrawLabel(canvas);
+    } else if (MarkerCount() == 2) {
+        canvas.drawLine(ImageToLocal(GetMarkerPoint(0)), ImageToLocal(GetMarkerPoint(1)));
+    }
+}

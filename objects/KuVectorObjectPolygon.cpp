@@ -1,0 +1,81 @@
+#include "objects/KuVectorObjectPolygon.h"
+
+#include "geometry/MathPolygon.h"
+#include "objects/PointListGeometry.h"
+#include "objects/PointListProperties.h"
+#include "platform/Translation.h"
+
+#include <QPainter>
+
+TKuVectorObjectPolygon::TKuVectorObjectPolygon(TKuVectorDraw *vectorDraw, bool creating)
+    : TKuVectorObjectPolygonBase(vectorDraw, creating)
+{
+    CreateValueList();
+    CreatePropertyList();
+}
+
+TKuVectorObjectPolygon::TKuVectorObjectPolygon(TKuVectorDraw *vectorDraw, TPointD first,
+                                               TPointD second, bool creating)
+    : TKuVectorObjectPolygon(vectorDraw, creating)
+{
+    StartInteractiveCreation(first, second, creating);
+}
+
+void TKuVectorObjectPolygon::CreateValueList()
+{
+    using PointListProperties::Details;
+    ValueList.Clear();
+    ValueList.Add("Area", Details(_("Area"), ptFloat, putUnit2));
+    ValueList.Add("Perimeter", Details(_("Perimeter"), ptFloat, putUnit));
+    ValueList.Add("CornerCount", Details(_("Corners"), ptInteger, putNone));
+    ValueList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+}
+
+void TKuVectorObjectPolygon::CreatePropertyList()
+{
+    using namespace PointListProperties;
+    PropertyList.Clear();
+    AddLabelEntries(PropertyList);
+    PropertyList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+    AddStrokeEntries(PropertyList);
+    PropertyList.Add("FillColor", Details(_("Fill Color"), ptColor, putNone));
+}
+
+double TKuVectorObjectPolygon::GetArea() const
+{
+    std::vector<double> xs, ys, outXs, outYs;
+    xs.reserve(Markers.size());
+    ys.reserve(Markers.size());
+    for (const auto &marker : Markers) {
+        xs.push_back(marker->Point.x());
+        ys.push_back(marker->Point.y());
+    }
+    if (!PolygonOutline(xs, ys, outXs, outYs))
+        return 0;
+    return PolygonArea(outXs, outYs);
+}
+
+double TKuVectorObjectPolygon::GetPerimeter() const
+{
+    return PointListGeometry::ClosedPerimeter(MarkerPoints());
+}
+
+double TKuVectorObjectPolygon::GetShoelaceArea() const
+{
+    return PointListGeometry::ShoelaceArea(MarkerPoints());
+}
+
+void TKuVectorObjectPolygon::Draw(QPainter &canvas)
+{
+    const std::vector<TPointD> points = LocalPoints();
+    const QPolygonF outline(QList<QPointF>(points.begin(), points.end()));
+    const QPen pen = canvas.pen();
+    if ((FillColor >> 24) != 0) {
+        canvas.setPen(Qt::NoPen);
+        canvas.drawPolygon(outline, Qt::WindingFill);
+        canvas.setPen(pen);
+    }
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawPolygon(outline);
+    DrawLabel(canvas);
+}

@@ -1,0 +1,33 @@
+#include "objects/PointListProperties.h"
+
+#include "platform/Translation.h"
+
+#include <limits>
+
+namespace PointListProperties {
+
+std::unique_ptr<TKuPropertyDetails> Details(const QString &caption, TKuPropertyType type,
+                                            TKuPropertyUnitType unit, const QString &items)
+{
+    return std::make_unique<TKuPropertyDetails>(caption, type, unit, items,
+                                                std::numeric_limits<double>::lowest(),
+                                                std::numeric_limits<double>::max());
+}
+
+void AddLabelEntries(TKuPropertyList &list)
+{
+    const QString twoStates = _("Draw") + QLatin1Char(',') + _("Hide");
+    list.Add("Tag", Details(_("Tag"), ptText, putNone));
+    list.Add("UserText", Details(_("Text"), ptText, putNone));
+    list.Add("ShowAutoText", Details(_("Show Auto Text"), ptBool, putNone, twoStates));
+    list.Add("FontSize", Details(_("Font Size"), ptFloat, putNone));
+    list.Add("FontName", Details(_("Font Name"), ptFontName, putNone));
+}
+
+void AddStrokeEntries(TKuPropertyList &list)
+{
+    list.Add("LineThickness", Details(_("Line Thickness"), ptFloat, putNone));
+    list.Add("StrokeColor", Details(_("Stroke Color"), ptColor, putNone));
+}
+
+} // namespace PointListProperties
