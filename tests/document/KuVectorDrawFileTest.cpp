@@ -124,6 +124,7 @@ TEST_F(MeasurementFileTest, CountChecksOfEveryReader)
         const char *Code;
     };
     const std::string onePoint = Point(1, 1);
+    const std::string twoPoints = onePoint + "," + Point(2, 2);
     const std::vector<Case> cases = {
         {Element("Line", onePoint), "#122"},
         {Element("Scale", onePoint), "#146"},
@@ -131,6 +132,12 @@ TEST_F(MeasurementFileTest, CountChecksOfEveryReader)
         {Element("Circle", Corners()), "#283"},
         {Element("Text", Corners(), "\"RotationMarker\":[],"), "#323"},
         {Element("Dxf", onePoint, RotationAt(1, 1)), "#323"},
+        {Element("Polygon", twoPoints, RotationAt(1, 1)), "#437"},
+        {Element("Curve", Corners()), "#480"},
+        {Element("Closed Curve", twoPoints, RotationAt(1, 1)), "#523"},
+        {Element("Magic Wand", twoPoints, RotationAt(1, 1)), "#582"},
+        {Element("Polyline", twoPoints, RotationAt(1, 1)), "#649"},
+        {Element("Angle", twoPoints), "#684"},
         {Element("Rectangle", Corners(),
                  "\"RotationMarker\":[" + Point(1, 1) + "," + Point(2, 2) + "],"),
          "#194"},
@@ -146,7 +153,8 @@ TEST_F(MeasurementFileTest, CountChecksOfEveryReader)
 
 TEST_F(MeasurementFileTest, UnreadablePointSkipsTheElementWithoutMessage)
 {
-    const std::string noY = Element("Line", Point(1, 1) + ",{\"x\":\"5.0\"}");
+    const std::string noY =
+        Element("Polygon", Point(1, 1) + ",{\"x\":\"5.0\"}," + Point(9, 9), RotationAt(5, 0));
     const std::string badNumber = Element("Line", Point(1, 1) + ",{\"x\":\"5,0\",\"y\":\"1\"}");
     const std::string good = Element("Line", Point(2, 2) + "," + Point(8, 8));
     ASSERT_TRUE(Load(FileText(noY + "," + badNumber + "," + good)));
@@ -353,6 +361,7 @@ QString PictureBase64()
 std::string EveryClass()
 {
     const std::string corners = Corners();
+    const std::string triangle = Point(20, 20) + "," + Point(80, 30) + "," + Point(40, 70);
     std::vector<std::string> elements = {
         Element("Line", Point(1, 2) + "," + Point(30, 40), "\"Tag\":\"l\",\"DrawArrow\":true,"),
         Element("Scale", Point(0, 100) + "," + Point(250, 100)),
@@ -361,6 +370,13 @@ std::string EveryClass()
         Element("Circle", corners, RotationAt(35, 10)),
         Element("Text", corners, RotationAt(35, 10)),
         Element("Dxf", corners, RotationAt(35, 10) + "\"Path\":\"M0 0 L100 0 L100 50 Z\","),
+        Element("Polygon", triangle, RotationAt(50, 0)),
+        Element("Polyline", triangle, RotationAt(50, 0)),
+        Element("Curve", triangle + "," + Point(10, 90), RotationAt(50, 0)),
+        Element("Closed Curve", triangle + "," + Point(10, 90), RotationAt(50, 0)),
+        Element("Magic Wand", triangle,
+                RotationAt(50, 0) + "\"StartingPoint\":[" + Point(40, 40) + "],"),
+        Element("Angle", triangle),
     };
     std::string joined;
     for (const std::string &e : elements)
@@ -381,14 +397,19 @@ TEST_F(MeasurementFileTest, RoundTripOfEveryClassWithPictureIsByteForByteEqual)
         withBreaks.replace(at, 2, "\\r\\n");
     ASSERT_TRUE(Load(FileText(EveryClass(), withBreaks)));
     ASSERT_TRUE(ReportedCodes().isEmpty()) << LastReportText().toStdString();
-    EXPECT_EQ(draw.GetObjectCount(), 7);
+    EXPECT_EQ(draw.GetObjectCount(), 13);
     EXPECT_EQ(draw.ImageData, picture);
     ASSERT_TRUE(draw.SaveToFile(Path(QStringLiteral("first.zlt")), true, draw.ImageFileName,
                                 draw.ImageData));
 
     DrawingSurface second;
     ASSERT_TRUE(second.draw->LoadFromFile(Path(QStringLiteral("first.zlt"))));
-    EXPECT_EQ(second.draw->GetObjectCount(), 7);
+    QStringList types;
+    for (int i = 0; i < second.draw->GetObjectCount(); ++i)
+        types << second.draw->GetObject(i)->GetTypeName();
+    EXPECT_EQ(types.join(QLatin1Char(',')),
+              QStringLiteral("Line,Scale,Rectangle,Ellipse,Circle,Text,Dxf,Polygon,Polyline,Curve,"
+                             "Closed Curve,Magic Wand,Angle"));
     ASSERT_TRUE(second.draw->SaveToFile(Path(QStringLiteral("second.zlt")), true,
                                         second.draw->ImageFileName, second.draw->ImageData));
     const QByteArray first = ReadFile(QStringLiteral("first.zlt"));
