@@ -346,44 +346,6 @@ TEST_F(MeasurementFileTest, HasJsonKeyComparesTheNameExactly)
     EXPECT_FALSE(TKuVectorDraw::HasJSONKey(json, QStringLiteral("tag")));
 }
 
-QString PictureBase64()
-{
-    QImage picture(40, 30, QImage::Format_ARGB32);
-    picture.fill(QColor(10, 200, 30));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return Base64Text::EncodeLines(bytes);
-}
-
-// Every object class with all its pairs, and the picture inside.
-std::string EveryClass()
-{
-    const std::string corners = Corners();
-    const std::string triangle = Point(20, 20) + "," + Point(80, 30) + "," + Point(40, 70);
-    std::vector<std::string> elements = {
-        Element("Line", Point(1, 2) + "," + Point(30, 40), "\"Tag\":\"l\",\"DrawArrow\":true,"),
-        Element("Scale", Point(0, 100) + "," + Point(250, 100)),
-        Element("Rectangle", corners, RotationAt(60, 10)),
-        Element("Ellipse", corners, RotationAt(60, 10)),
-        Element("Circle", corners, RotationAt(35, 10)),
-        Element("Text", corners, RotationAt(35, 10)),
-        Element("Dxf", corners, RotationAt(35, 10) + "\"Path\":\"M0 0 L100 0 L100 50 Z\","),
-        Element("Polygon", triangle, RotationAt(50, 0)),
-        Element("Polyline", triangle, RotationAt(50, 0)),
-        Element("Curve", triangle + "," + Point(10, 90), RotationAt(50, 0)),
-        Element("Closed Curve", triangle + "," + Point(10, 90), RotationAt(50, 0)),
-        Element("Magic Wand", triangle,
-                RotationAt(50, 0) + "\"StartingPoint\":[" + Point(40, 40) + "],"),
-        Element("Angle", triangle),
-    };
-    std::string joined;
-    for (const std::string &e : elements)
-        joined += (joined.empty() ? "" : ",") + e;
-    return joined;
-}
-
 TEST_F(MeasurementFileTest, RoundTripOfEveryClassWithPictureIsByteForByteEqual)
 {
     const QString picture = PictureBase64();

@@ -6,9 +6,12 @@
 #include "common/DrawingSurface.h"
 #include "document/Scale.h"
 #include "objects/KuVectorMarker.h"
+#include "platform/Base64Text.h"
 #include "platform/ScriptedModalInteraction.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -53,6 +56,44 @@ inline std::string FileText(const std::string &elements,
            "\"Unit\":\"mm\",\"ImageDistance\":\"250.0\",\"RealDistance\":\"10.0\","
            "\"RulerVisible\":\"-1\",\"VectorObjects\":[" +
            elements + "]}\r\n";
+}
+
+inline QString PictureBase64()
+{
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    picture.fill(QColor(10, 200, 30));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return Base64Text::EncodeLines(bytes);
+}
+
+// Every object class with all its pairs, and the picture inside.
+inline std::string EveryClass()
+{
+    const std::string corners = Corners();
+    const std::string triangle = Point(20, 20) + "," + Point(80, 30) + "," + Point(40, 70);
+    std::vector<std::string> elements = {
+        Element("Line", Point(1, 2) + "," + Point(30, 40), "\"Tag\":\"l\",\"DrawArrow\":true,"),
+        Element("Scale", Point(0, 100) + "," + Point(250, 100)),
+        Element("Rectangle", corners, RotationAt(60, 10)),
+        Element("Ellipse", corners, RotationAt(60, 10)),
+        Element("Circle", corners, RotationAt(35, 10)),
+        Element("Text", corners, RotationAt(35, 10)),
+        Element("Dxf", corners, RotationAt(35, 10) + "\"Path\":\"M0 0 L100 0 L100 50 Z\","),
+        Element("Polygon", triangle, RotationAt(50, 0)),
+        Element("Polyline", triangle, RotationAt(50, 0)),
+        Element("Curve", triangle + "," + Point(10, 90), RotationAt(50, 0)),
+        Element("Closed Curve", triangle + "," + Point(10, 90), RotationAt(50, 0)),
+        Element("Magic Wand", triangle,
+                RotationAt(50, 0) + "\"StartingPoint\":[" + Point(40, 40) + "],"),
+        Element("Angle", triangle),
+    };
+    std::string joined;
+    for (const std::string &e : elements)
+        joined += (joined.empty() ? "" : ",") + e;
+    return joined;
 }
 
 class MeasurementFileFixture : public ::testing::Test {
