@@ -1,5 +1,7 @@
 #include "MeasurementFileFixture.h"
 
+#include "common/UnwritableFolder.h"
+
 #include "objects/KuVectorObjectLine.h"
 #include "objects/KuVectorObjectRectangle.h"
 #include "objects/KuVectorObjectScale.h"
@@ -328,6 +330,21 @@ TEST_F(MeasurementFileTest, MissingFileIsShownAndLeavesTheDocumentAlone)
     EXPECT_FALSE(draw.LoadFromFile(Path(QStringLiteral("none.zlt"))));
     ASSERT_EQ(modal.CallsOf(ScriptedModalInteraction::TCallKind::Message).size(), 1u);
     EXPECT_TRUE(LastReportText().contains(QStringLiteral("none.zlt")));
+}
+
+TEST_F(MeasurementFileTest, FailedSaveKeepsThePreviousFileAndSaysWhy)
+{
+    WriteFile(QByteArray("previous measurement"));
+    new TKuVectorObjectLine(&draw, TPointD(0, 0), TPointD(1, 1), false);
+    {
+        UnwritableFolder locked(folder.path());
+        if (!locked.Locked())
+            GTEST_SKIP() << "this file system cannot lock a folder";
+        EXPECT_FALSE(draw.SaveToFile(Path(), false, QString(), QString()));
+    }
+    EXPECT_EQ(ReadFile(), QByteArray("previous measurement"));
+    ASSERT_EQ(modal.CallsOf(ScriptedModalInteraction::TCallKind::Message).size(), 1u);
+    EXPECT_TRUE(LastReportText().contains(QStringLiteral("m.zlt")));
 }
 
 TEST_F(MeasurementFileTest, LoadingAddsToTheObjectsAlreadyThere)
