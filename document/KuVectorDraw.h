@@ -6,7 +6,9 @@
 #include "platform/JsonObject.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
 #include <functional>
@@ -15,7 +17,6 @@
 
 class QGraphicsItem;
 class QImage;
-class QWidget;
 class TJSONObject;
 class TKuVectorObject;
 class TKuVectorObjectLine;
@@ -67,8 +68,8 @@ public:
     TKuVectorDraw(DrawingScene *scrollBoxDraw, QWidget *rectangleDrawMain);
     ~TKuVectorDraw() override;
 
-    DrawingScene *ScrollBoxDraw() const { return m_scrollBoxDraw; }
-    QWidget *RectangleDrawMain() const { return m_rectangleDrawMain; }
+    DrawingScene *ScrollBoxDraw() const { return m_scrollBoxDraw.data(); }
+    QWidget *RectangleDrawMain() const { return m_rectangleDrawMain.data(); }
 
     // The bracket of visual changes; brackets nest and the surface repaints once when the
     // outermost one closes. Prefer TUpdateGuard.
@@ -190,8 +191,8 @@ private:
     void ReadCommonKeys(TKuVectorObject *object, const TJSONObject &json);
     bool ReadTwoPoints(const TJSONObject &json, TPointD &p1, TPointD &p2) const;
 
-    DrawingScene *m_scrollBoxDraw;
-    QWidget *m_rectangleDrawMain;
+    QPointer<DrawingScene> m_scrollBoxDraw;
+    QPointer<QWidget> m_rectangleDrawMain;
     std::vector<TKuVectorObject *> m_objects;
     int m_updateDepth = 0;
     double m_zoom = 1.0;

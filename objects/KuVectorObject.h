@@ -23,6 +23,13 @@ class TKuVectorDraw;
 // creation state, the measured values and the property list, and writes the common part of the
 // object's JSON. It enters its document's object list when constructed and leaves it when
 // destroyed.
+//
+// A family's constructor, after this one: copies LineThickness and StrokeMode from the
+// document, sets MaxCreationPoints, adds its handles (AddMarker), calls CreatePaintBox, fills
+// ValueList and PropertyList, calls Update(nullptr), and when creating calls HandleMouseDown
+// on the handle that is to follow the mouse. It paints by overriding PaintBoxPaint, which
+// starts with PrepareCanvas; Update lays out the paint box (position = unrotated top-left,
+// size, RotationAngle about the centre) and the handles, and builds the label with SetText.
 class TKuVectorObject : public TKuObject, protected IPaintBoxOwner {
     Q_OBJECT
     Q_PROPERTY(double LineThickness READ GetLineThickness WRITE SetLineThickness)
@@ -47,7 +54,7 @@ public:
     bool ObjectFromJSON(const TJSONObject *json) override;
 
     // Release on the paint box: reports the change, lifts the handles, pops up the menu.
-    virtual void PaintBoxMouseUp(PaintBoxItem &sender, const ItemMouseInput &input) override;
+    void PaintBoxMouseUp(PaintBoxItem &sender, const ItemMouseInput &input) override;
     // Counts one creation click.
     virtual void SetCreationPoint(int index) { CreationIndex = index; }
     // Ends a click-by-click creation on a double click (point lists).

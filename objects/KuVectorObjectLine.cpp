@@ -2,7 +2,7 @@
 
 #include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
-#include "objects/LabelText.h"
+#include "foundation/Propertytools.h"
 #include "platform/JsonObject.h"
 #include "platform/Translation.h"
 
@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -113,7 +114,7 @@ void TKuVectorObjectLine::Update(TKuVectorMarker *)
 
 QString TKuVectorObjectLine::AutoText() const
 {
-    return LabelText::Length(GetLength());
+    return FormatDrawingValue(GetLength(), ptFloat, putUnit);
 }
 
 void TKuVectorObjectLine::UpdateBand()
@@ -138,12 +139,23 @@ void TKuVectorObjectLine::UpdateBand()
         if (!UserText.trimmed().isEmpty())
             label += QLatin1Char(' ') + UserText;
         SetText(label);
-        if (PaintBox && !DisplayText.isEmpty()) {
-            MeasureLabelHeight();
-            PaintBox->SetPaintMargins(QMarginsF(1, 2 * LabelHeight + 1, 1, 1));
-        }
+        UpdatePaintMargins();
     }
     InvalidateLabel();
+}
+
+// Thick outlines and the label above the band are painted outside it.
+void TKuVectorObjectLine::UpdatePaintMargins()
+{
+    if (!PaintBox)
+        return;
+    const double outline = 1 + LineThickness / VectorDraw->GetZoom();
+    double top = outline;
+    if (!DisplayText.isEmpty()) {
+        MeasureLabelHeight();
+        top = std::max(top, 2.0 * LabelHeight + 1);
+    }
+    PaintBox->SetPaintMargins(QMarginsF(outline, top, outline, outline));
 }
 
 void TKuVectorObjectLine::InvalidateLabel()

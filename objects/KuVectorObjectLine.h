@@ -47,7 +47,7 @@ protected:
     void PaintBoxPaint(PaintBoxItem &sender, QPainter &canvas) override;
     // The measured part of the label, before the user's text.
     virtual QString AutoText() const;
-    // Lays the band along the segment and builds the label with the given measured part.
+    // Lays the band along the segment, places the handles and builds the label.
     void UpdateBand();
     void InvalidateLabel();
 
@@ -60,6 +60,7 @@ private:
     void CreateValueList();
     void CreatePropertyList();
     void MeasureLabelHeight();
+    void UpdatePaintMargins();
     void PaintSegment(QPainter &canvas, double width, double y) const;
 
     // The font LabelHeight was measured with.

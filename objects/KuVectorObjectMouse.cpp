@@ -5,6 +5,8 @@
 #include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
 
+#include <QPointer>
+
 namespace {
 
 // One drag step at a time for all objects: a step that arrives while another runs is dropped.
@@ -80,7 +82,10 @@ void TKuVectorObject::DragBy(const ItemMouseInput &input)
 
 void TKuVectorObject::PaintBoxMouseUp(PaintBoxItem &, const ItemMouseInput &input)
 {
+    const QPointer<TKuVectorObject> self(this);
     VectorDraw->DoObjectChanged(this);
+    if (!self)
+        return; // the handler deleted the object
     BringMarkersToFront();
     Dragging = false;
     if (input.button != Qt::RightButton || !PopupMenu || !Selected)

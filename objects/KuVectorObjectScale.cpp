@@ -1,6 +1,7 @@
 #include "objects/KuVectorObjectScale.h"
 
-#include "objects/LabelText.h"
+#include "document/Scale.h"
+#include "foundation/Propertytools.h"
 
 TKuVectorObjectScale::TKuVectorObjectScale(TKuVectorDraw *vectorDraw, TPointD point1,
                                            TPointD point2, bool creating)
@@ -12,6 +13,10 @@ TKuVectorObjectScale::TKuVectorObjectScale(TKuVectorDraw *vectorDraw, TPointD po
 
 QString TKuVectorObjectScale::AutoText() const
 {
-    return QStringLiteral("M: ") + LabelText::Number(LabelText::RulerRealDistance()) +
-           QLatin1Char(' ') + LabelText::RulerUnit();
+    const double realDistance = FormScale != nullptr ? FormScale->RealDistance() : 0.0;
+    const QString unit = FormScale != nullptr ? FormScale->Unit() : QString();
+    // The real distance in the number format alone: no unit conversion, no suffix.
+    return QStringLiteral("M: ") +
+           FormatPropValueNoUnit(realDistance, ptFloat, putNone, 1.0, QString()) +
+           QLatin1Char(' ') + unit;
 }

@@ -295,4 +295,13 @@ TEST_F(DanglingTest, RulerRefusedWhileItsHandleDeliversTheFinishingClick)
     EXPECT_TRUE(surface.scene.items().isEmpty());
 }
 
+TEST_F(DanglingTest, ObjectDeletedWhenItsReleaseReportsTheChange)
+{
+    AddLine(50);
+    draw.OnObjectChanged = [this](QObject *) { draw.Clear(); };
+    surface.Click(QPointF(100, 50));
+    EXPECT_EQ(draw.GetObjectCount(), 0);
+    EXPECT_EQ(DraggedMarker, nullptr);
+}
+
 } // namespace

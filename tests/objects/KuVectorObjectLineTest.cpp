@@ -1,6 +1,7 @@
 #include "objects/KuVectorObjectLine.h"
 
 #include "common/DrawingSurface.h"
+#include "foundation/Propertytools.h"
 #include "platform/JsonObject.h"
 
 #include <rapidjson/document.h>
@@ -174,6 +175,18 @@ TEST_F(LineTest, PublishedPropertiesReachTheLineByName)
               QStringList({QStringLiteral("Draw"), QStringLiteral("Hide")}));
     ASSERT_EQ(line.GetValueList().Count(), 2);
     EXPECT_EQ(line.GetValueList().Details(1).KuPropertyUnitType(), putDegree);
+}
+
+TEST_F(LineTest, PropertyWindowWritesTheLengthInTheCalibratedUnit)
+{
+    TestCalibration calibration(25, QStringLiteral("mm"));
+    TKuVectorObjectLine line(&draw, TPointD(10, 10), TPointD(20, 10), false);
+    SetObjectPropValueScaled(&line, QStringLiteral("Length"), 5.0);
+    EXPECT_DOUBLE_EQ(line.GetLength(), 125);
+    const QVariant length = GetObjectPropValue(&line, QStringLiteral("Length"));
+    EXPECT_EQ(FormatDrawingValue(length, ptFloat, putUnit), QStringLiteral("5.00 mm"));
+    EXPECT_EQ(GetObjectPropValue(&line, QStringLiteral("DrawArrow")).toString(),
+              QStringLiteral("False"));
 }
 
 } // namespace
