@@ -2,8 +2,7 @@
 
 #include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
-#include "foundation/DrawingCalibration.h"
-#include "objects/LabelText.h"
+#include "foundation/Propertytools.h"
 #include "platform/JsonObject.h"
 #include "platform/Translation.h"
 
@@ -66,14 +65,15 @@ TCornerSides ProjectedSides(TPointD opposite, TPointD next, TPointD previous, TP
     TCornerSides sides;
     sides.Edge1 = UnitDirection(opposite, next);
     sides.Edge2 = UnitDirection(opposite, previous);
-    // A collapsed edge takes the direction a rectangle with clockwise corners would give it.
+    // A collapsed edge takes the direction that keeps the corners clockwise: the first edge is
+    // the second turned a quarter clockwise on the screen.
     if (IsZero(sides.Edge1))
-        sides.Edge1 = {sides.Edge2.Y, -sides.Edge2.X, 0};
+        sides.Edge1 = {-sides.Edge2.Y, sides.Edge2.X, 0};
     if (IsZero(sides.Edge2))
-        sides.Edge2 = {-sides.Edge1.Y, sides.Edge1.X, 0};
+        sides.Edge2 = {sides.Edge1.Y, -sides.Edge1.X, 0};
     if (IsZero(sides.Edge1)) { // every corner on one point: start from an unturned rectangle
-        sides.Edge1 = {1, 0, 0};
-        sides.Edge2 = {0, 1, 0};
+        sides.Edge2 = {1, 0, 0};
+        sides.Edge1 = {0, 1, 0};
     }
     TVector d = DifferenceVector(opposite, moved);
     if (proportional) {
@@ -93,15 +93,6 @@ TCornerSides ProjectedSides(TPointD opposite, TPointD next, TPointD previous, TP
         sides.Side1 = sides.Side2 = std::min(sides.Side1, sides.Side2);
     }
     return sides;
-}
-
-// The area of the calibrated picture as the labels show it.
-QString AreaText(double pixels)
-{
-    const IDrawingCalibration &calibration = DrawingCalibration();
-    const double perUnit = calibration.PixelsPerUnit();
-    return LabelText::Number(pixels / (perUnit * perUnit)) + QLatin1Char(' ') +
-           calibration.UnitText() + QChar(0x00B2);
 }
 
 } // namespace
@@ -287,7 +278,8 @@ void TKuVectorObjectRectangleBase::UpdateCommon()
 QString TKuVectorObjectRectangleBase::BuildLabel() const
 {
     const double value = LabelValue();
-    QString label = value > 0 && ShowAutoText ? AreaText(value) : QString();
+    QString label =
+        value > 0 && ShowAutoText ? FormatDrawingValue(value, ptFloat, putUnit2) : QString();
     if (!UserText.isEmpty())
         label += QLatin1Char(' ') + UserText;
     return label;

@@ -82,7 +82,7 @@ public:
     void SetPoint4X(double value) { SetCornerCoordinate(3, true, value); }
     void SetPoint4Y(double value) { SetCornerCoordinate(3, false, value); }
 
-    // A dragged corner keeps the aspect ratio; set only by the JSON reader.
+    // A dragged corner keeps the ratio of width to height; set only by the JSON reader.
     bool Proportional = false;
     // Every corner change yields a square (the circle).
     bool Regular = false;

@@ -1,0 +1,254 @@
+#include "RectangleFamilyFixture.h"
+#include "common/DrawingSurface.h"
+
+#include "foundation/Propertytools.h"
+
+#include <QVariant>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+struct TMeasure {
+    const char *Property;
+    double Expected;
+};
+
+void ExpectMeasures(const QObject &object, const std::vector<TMeasure> &measures)
+{
+    for (const TMeasure &m : measures) {
+        const QVariant value = object.property(m.Property);
+        ASSERT_TRUE(value.isValid()) << m.Property;
+        EXPECT_NEAR(value.toDouble(), m.Expected, 1e-9) << m.Property;
+    }
+}
+
+TEST_F(RectangleFamilyTest, RectangleMeasuresItsSidesAreaAndPerimeter)
+{
+    auto *rectangle = Make<TKuVectorObjectRectangle>(100, 100, 10, 20);
+    ExpectMeasures(*rectangle, {{"Area", 200},
+                                {"Perimeter", 60},
+                                {"Width", 10},
+                                {"Height", 20},
+                                {"Angle", 0},
+                                {"X", 100},
+                                {"Y", 100},
+                                {"CenterX", 105},
+                                {"CenterY", 110},
+                                {"Point3X", 110},
+                                {"Point3Y", 120}});
+}
+
+TEST_F(RectangleFamilyTest, EllipseMeasuresByItsDiameters)
+{
+    auto *ellipse = Make<TKuVectorObjectEllipse>(100, 100, 10, 20);
+    ExpectMeasures(*ellipse, {{"Diameter_1", 10},
+                              {"Diameter_2", 20},
+                              {"Area", 50 * Pi},
+                              {"Perimeter", 2 * Pi * std::sqrt(62.5)},
+                              {"CenterX", 105},
+                              {"CenterY", 110}});
+    EXPECT_NEAR(ellipse->GetArea(), 157.0796, 1e-4);
+}
+
+TEST_F(RectangleFamilyTest, CircleMeasuresByItsWidth)
+{
+    auto *circle = Make<TKuVectorObjectCircle>(100, 100, 10, 10);
+    ExpectMeasures(*circle, {{"Radius", 5}, {"Perimeter", 10 * Pi}, {"Area", 25 * Pi}});
+    EXPECT_NEAR(circle->GetArea(), 78.5398, 1e-4);
+}
+
+TEST_F(RectangleFamilyTest, CircleWrittenWiderByNameMeasuresByTheWidthAlone)
+{
+    auto *circle = Make<TKuVectorObjectCircle>(100, 100, 10, 10);
+    circle->setProperty("Width", 20.0);
+    EXPECT_NEAR(circle->GetHeight(), 10, 1e-9);
+    EXPECT_NEAR(circle->GetRadius(), 10, 1e-9);
+    EXPECT_NEAR(circle->GetArea(), 100 * Pi, 1e-9);
+}
+
+TEST_F(RectangleFamilyTest, WritingRadiusMakesTheSquareTwiceAsWideAboutTheSameCentre)
+{
+    auto *circle = Make<TKuVectorObjectCircle>(100, 100, 10, 10);
+    const TPointD handle = circle->GetRotationMarker()->Point;
+    circle->setProperty("Radius", 7.0);
+    EXPECT_NEAR(circle->GetWidth(), 14, 1e-9);
+    EXPECT_NEAR(circle->GetHeight(), 14, 1e-9);
+    ExpectCorners(*circle, {{98, 98}, {112, 98}, {112, 112}, {98, 112}});
+    ExpectPoint(circle->GetRotationMarker()->Point, handle, 0);
+}
+
+struct TTooSmall {
+    const char *Property;
+    double Value;
+    double Width, Height;
+};
+
+class RectangleFamilySizes : public RectangleFamilyTest,
+                             public ::testing::WithParamInterface<TTooSmall> {};
+
+// A size of 0 or less would collapse the box or turn it over; it becomes 1, as corner drags
+// already keep it.
+TEST_P(RectangleFamilySizes, SizeBelowOneWrittenByNameBecomesOne)
+{
+    const TTooSmall &c = GetParam();
+    TKuVectorObjectRectangleBase *shape = std::string(c.Property) == "Radius"
+                                              ? static_cast<TKuVectorObjectRectangleBase *>(
+                                                    Make<TKuVectorObjectCircle>(100, 100, 10, 10))
+                                              : Make<TKuVectorObjectRectangle>(100, 100, 10, 20);
+    const TPointD centre(shape->GetCenterX(), shape->GetCenterY());
+    shape->setProperty(c.Property, c.Value);
+    EXPECT_NEAR(shape->GetWidth(), c.Width, 1e-9);
+    EXPECT_NEAR(shape->GetHeight(), c.Height, 1e-9);
+    ExpectPoint(TPointD(shape->GetCenterX(), shape->GetCenterY()), centre, 1e-9);
+    // Not turned over: corner 2 still right of corner 1, corner 3 still below corner 2.
+    EXPECT_GT(shape->GetPoint2X(), shape->GetPoint1X());
+    EXPECT_GT(shape->GetPoint3Y(), shape->GetPoint2Y());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, RectangleFamilySizes,
+    ::testing::Values(TTooSmall{"Width", 0, 1, 20}, TTooSmall{"Width", -5, 1, 20},
+                      TTooSmall{"Height", 0, 10, 1}, TTooSmall{"Height", -0.5, 10, 1},
+                      TTooSmall{"Width", 0.25, 1, 20}, TTooSmall{"Radius", 0, 1, 1},
+                      TTooSmall{"Radius", -3, 1, 1}));
+
+TEST_F(RectangleFamilyTest, NonFiniteWritesChangeNothing)
+{
+    auto *rectangle = Make<TKuVectorObjectRectangle>(100, 100, 10, 20);
+    for (const char *property : {"Width", "Height", "Angle", "CenterX", "CenterY", "Point1X"})
+        rectangle->setProperty(property, std::nan(""));
+    ExpectCorners(*rectangle, {{100, 100}, {110, 100}, {110, 120}, {100, 120}}, 0);
+}
+
+TEST_F(RectangleFamilyTest, PropertyAccessReadsAndWritesByNameInTheCalibratedUnit)
+{
+    TestCalibration calibration(2, QStringLiteral("mm"));
+    auto *circle = Make<TKuVectorObjectCircle>(100, 100, 10, 10);
+    SetObjectPropValueScaled(circle, QStringLiteral("Radius"), 7.0); // 7 mm are 14 pixels
+    EXPECT_NEAR(circle->GetWidth(), 28, 1e-9);
+    EXPECT_NEAR(GetObjectPropValue(circle, QStringLiteral("Radius")).toDouble(), 14, 1e-9);
+    SetObjectPropValue(circle, QStringLiteral("Radius"), QStringLiteral("-2"));
+    EXPECT_NEAR(circle->GetWidth(), 1, 1e-9);
+    EXPECT_EQ(FormatDrawingValue(GetObjectPropValue(circle, QStringLiteral("Perimeter")), ptFloat,
+                                 putUnit),
+              QStringLiteral("1.57 mm"));
+}
+
+TEST_F(RectangleFamilyTest, LabelShowsTheAreaThenTheUserText)
+{
+    auto *rectangle = Make<TKuVectorObjectRectangle>(100, 100, 10, 20);
+    auto *ellipse = Make<TKuVectorObjectEllipse>(100, 100, 10, 20);
+    auto *circle = Make<TKuVectorObjectCircle>(100, 100, 10, 10);
+    EXPECT_EQ(rectangle->GetDisplayText(), QStringLiteral("200.00 px"));
+    EXPECT_EQ(ellipse->GetDisplayText(), QStringLiteral("157.08 px"));
+    EXPECT_EQ(circle->GetDisplayText(), QStringLiteral("78.54 px"));
+    rectangle->SetUserText(QStringLiteral("cell"));
+    EXPECT_EQ(rectangle->GetDisplayText(), QStringLiteral("200.00 px cell"));
+    rectangle->SetShowAutoText(false);
+    EXPECT_EQ(rectangle->GetDisplayText(), QStringLiteral(" cell"));
+    rectangle->SetUserText(QString());
+    EXPECT_EQ(rectangle->GetDisplayText(), QString());
+}
+
+TEST_F(RectangleFamilyTest, LabelShowsTheAreaInTheCalibratedUnit)
+{
+    TestCalibration calibration(2, QStringLiteral("mm"));
+    auto *rectangle = Make<TKuVectorObjectRectangle>(100, 100, 10, 20);
+    EXPECT_EQ(rectangle->GetDisplayText(), QString::fromUtf8("50.00 mm²"));
+}
+
+TEST_F(RectangleFamilyTest, TextBoxLabelIsABlankAndTheUserTextWhateverShowAutoText)
+{
+    auto *text = Make<TKuVectorObjectText>(100, 100, 80, 30);
+    EXPECT_EQ(text->GetDisplayText(), QString());
+    text->SetUserText(QStringLiteral("Hello"));
+    EXPECT_EQ(text->GetDisplayText(), QStringLiteral(" Hello"));
+    text->SetShowAutoText(false);
+    EXPECT_EQ(text->GetDisplayText(), QStringLiteral(" Hello"));
+}
+
+std::vector<std::string> Names(const TKuPropertyList &list)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < list.Count(); ++i)
+        names.push_back(list.Name(i).toStdString());
+    return names;
+}
+
+using Strings = std::vector<std::string>;
+
+const Strings BasePropertyNames = {
+    "Tag",     "UserText", "ShowAutoText", "FontSize",      "FontName",    "CenterX",   "CenterY",
+    "Height",  "Width",    "Angle",        "LineThickness", "StrokeColor", "FillColor", "Point1X",
+    "Point1Y", "Point2X",  "Point2Y",      "Point3X",       "Point3Y",     "Point4X",   "Point4Y"};
+
+TEST_F(RectangleFamilyTest, EachClassListsItsValuesAndPropertiesInOrder)
+{
+    auto *rectangle = Make<TKuVectorObjectRectangle>(100, 100, 10, 20);
+    auto *ellipse = Make<TKuVectorObjectEllipse>(100, 100, 10, 20);
+    auto *circle = Make<TKuVectorObjectCircle>(100, 100, 10, 10);
+    auto *text = Make<TKuVectorObjectText>(100, 100, 10, 20);
+    auto *dxf = Make<TKuVectorObjectDxf>(100, 100, 10, 20);
+
+    EXPECT_EQ(Names(rectangle->GetValueList()),
+              (Strings{"Area", "Perimeter", "Width", "Height", "Angle"}));
+    EXPECT_EQ(
+        Names(ellipse->GetValueList()),
+        (Strings{"Area", "Diameter_1", "Diameter_2", "Perimeter", "CenterX", "CenterY", "Angle"}));
+    EXPECT_EQ(Names(circle->GetValueList()),
+              (Strings{"Area", "Radius", "Perimeter", "CenterX", "CenterY"}));
+    EXPECT_EQ(Names(text->GetValueList()), (Strings{"UserText"}));
+    EXPECT_EQ(Names(dxf->GetValueList()),
+              (Strings{"Width", "Height", "CenterX", "CenterY", "Angle"}));
+
+    EXPECT_EQ(Names(rectangle->PropertyList), BasePropertyNames);
+    EXPECT_EQ(Names(ellipse->PropertyList), BasePropertyNames);
+    EXPECT_EQ(Names(circle->PropertyList),
+              (Strings{"Tag",         "UserText",  "ShowAutoText", "FontSize", "FontName",
+                       "CenterX",     "CenterY",   "Radius",       "Angle",    "LineThickness",
+                       "StrokeColor", "FillColor", "Point1X",      "Point1Y",  "Point2X",
+                       "Point2Y",     "Point3X",   "Point3Y",      "Point4X",  "Point4Y"}));
+    EXPECT_EQ(Names(text->PropertyList), (Strings{"Tag", "UserText", "FontSize", "FontName",
+                                                  "LineThickness", "Angle", "StrokeColor"}));
+    EXPECT_EQ(Names(dxf->PropertyList),
+              (Strings{"Tag", "UserText", "FontSize", "FontName", "CenterX", "CenterY", "Angle",
+                       "LineThickness", "StrokeColor"}));
+
+    // Every listed name is a published property of its object.
+    for (TKuVectorObject *object :
+         std::initializer_list<TKuVectorObject *>{rectangle, ellipse, circle, text, dxf}) {
+        for (const TKuPropertyList *list :
+             {static_cast<const TKuPropertyList *>(&object->PropertyList), &object->GetValueList()})
+            for (int i = 0; i < list->Count(); ++i)
+                EXPECT_TRUE(object->property(list->Name(i).toUtf8().constData()).isValid())
+                    << object->GetTypeName().toStdString() << " " << list->Name(i).toStdString();
+    }
+}
+
+TEST_F(RectangleFamilyTest, DescriptorsCarryCaptionsTypesAndUnits)
+{
+    auto *ellipse = Make<TKuVectorObjectEllipse>(100, 100, 10, 20);
+    const TKuPropertyList &values = ellipse->GetValueList();
+    EXPECT_EQ(values.Details(0).Caption(), QStringLiteral("Area"));
+    EXPECT_EQ(values.Details(0).KuPropertyUnitType(), putUnit2);
+    EXPECT_EQ(values.Details(1).Caption(), QStringLiteral("Diameter 1"));
+    EXPECT_EQ(values.Details(1).KuPropertyUnitType(), putUnit);
+    EXPECT_EQ(values.Details(6).KuPropertyUnitType(), putDegree);
+
+    const TKuPropertyList &properties = ellipse->PropertyList;
+    EXPECT_EQ(properties.Details(2).KuPropertyType(), ptBool);
+    EXPECT_EQ(properties.Details(2).Items(), (QStringList{"Draw", "Hide"}));
+    EXPECT_EQ(properties.Details(4).KuPropertyType(), ptFontName);
+    EXPECT_EQ(properties.Details(5).Caption(), QStringLiteral("Center X"));
+    EXPECT_EQ(properties.Details(11).KuPropertyType(), ptColor);
+    EXPECT_EQ(properties.Details(13).Caption(), QStringLiteral("Point 1 X"));
+    EXPECT_TRUE(properties.Details(0).Items().isEmpty());
+}
+
+} // namespace
