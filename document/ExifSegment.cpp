@@ -95,12 +95,12 @@ std::uint64_t FieldTypeSize(std::uint16_t type)
     }
 }
 
-// Checks one directory; appends the directories it points to.
 struct PendingDirectory {
     std::uint32_t Offset;
-    bool FollowNext; // a directory of the main chain (picture, thumbnail), not a sub-directory
+    bool FollowNext; // the picture's directory: its successor is the thumbnail's
 };
 
+// Checks one directory; appends the directories it points to.
 bool CheckDirectory(const TiffReader &tiff, PendingDirectory directory,
                     std::vector<PendingDirectory> &pending)
 {
@@ -124,7 +124,7 @@ bool CheckDirectory(const TiffReader &tiff, PendingDirectory directory,
     }
     const std::uint64_t next = table + std::uint64_t(count) * EntrySize;
     if (directory.FollowNext && tiff.Contains(next, 4) && tiff.Long(next) != 0)
-        pending.push_back({tiff.Long(next), true});
+        pending.push_back({tiff.Long(next), false}); // the thumbnail's; its own next is unused
     return true;
 }
 

@@ -52,15 +52,14 @@ QString TrimmedText(const QString &text)
     return text.mid(first, last - first);
 }
 
-// A number in the user's format; "." is understood as well where the user writes ",".
+// A finite number in the user's format. Group separators are refused: in a distance they are
+// more likely a mistyped decimal separator than thousands.
 std::optional<double> ParseNumber(const QString &text)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    double value = locale.toDouble(text, &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(text, &ok);
+    const double value = locale.toDouble(text, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

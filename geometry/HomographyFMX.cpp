@@ -123,9 +123,13 @@ QImage THomographyFMX::Warp(const QImage &source, const TQuadrilateral &srcQuad,
         return {};
     RenderInverse(pixels, region, result);
 
+    // Single precision, as the drawing surface keeps its points.
     for (int k = 0; k < 4; ++k) {
-        ResultCorners[k] = QPointF(std::trunc((dstQuad[k].x() - region.MinX) * region.Scale),
-                                   std::trunc((dstQuad[k].y() - region.MinY) * region.Scale));
+        const float x =
+            static_cast<float>(std::trunc((dstQuad[k].x() - region.MinX) * region.Scale));
+        const float y =
+            static_cast<float>(std::trunc((dstQuad[k].y() - region.MinY) * region.Scale));
+        ResultCorners[k] = QPointF(x, y);
     }
     return result;
 }

@@ -9,7 +9,48 @@
 #include <cstring>
 #include <memory>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// One row of the mask: 1 where every colour channel lies within limit of the start colour's.
+void MatchRow(const std::uint32_t *pixels, int width, QRgb startColour, int limit,
+              std::uint8_t *row)
+{
+    int x = 0;
+#ifdef __SSE2__
+    // Sixteen pixels at a time: per-byte absolute differences, saturated by the limit (alpha's
+    // limit is 255, so alpha always passes), and a pixel matches when all four bytes are 0.
+    const __m128i start = _mm_set1_epi32(static_cast<int>(startColour));
+    const __m128i limits =
+        _mm_set1_epi32(static_cast<int>(0xFF000000u | limit << 16 | limit << 8 | limit));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi8(1);
+    const auto matches = [&](const std::uint32_t *four) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(four));
+        const __m128i difference = _mm_or_si128(_mm_subs_epu8(p, start), _mm_subs_epu8(start, p));
+        return _mm_cmpeq_epi32(_mm_subs_epu8(difference, limits), zero);
+    };
+    for (; x + 16 <= width; x += 16) {
+        const __m128i low = _mm_packs_epi32(matches(pixels + x), matches(pixels + x + 4));
+        const __m128i high = _mm_packs_epi32(matches(pixels + x + 8), matches(pixels + x + 12));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + x),
+                         _mm_and_si128(_mm_packs_epi16(low, high), one));
+    }
+#endif
+    const int red = qRed(startColour);
+    const int green = qGreen(startColour);
+    const int blue = qBlue(startColour);
+    for (; x < width; ++x) {
+        const std::uint32_t p = pixels[x];
+        const int dr = std::abs(static_cast<int>(p >> 16 & 0xff) - red);
+        const int dg = std::abs(static_cast<int>(p >> 8 & 0xff) - green);
+        const int db = std::abs(static_cast<int>(p & 0xff) - blue);
+        row[x] = (dr <= limit) & (dg <= limit) & (db <= limit);
+    }
+}
 
 // A picture-sized mask stored row after row, so that it is built in the picture's own order.
 std::unique_ptr<std::uint8_t[]> MatchingPixels(const QImage &picture, QRgb startColour,
@@ -21,20 +62,9 @@ std::unique_ptr<std::uint8_t[]> MatchingPixels(const QImage &picture, QRgb start
         std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(width) * height);
     // Channel differences never exceed 255.
     const int limit = std::min(threshold, 255);
-    const int red = qRed(startColour);
-    const int green = qGreen(startColour);
-    const int blue = qBlue(startColour);
-    for (int y = 0; y < height; ++y) {
-        const auto *pixels = reinterpret_cast<const std::uint32_t *>(picture.constScanLine(y));
-        std::uint8_t *row = mask.get() + static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = pixels[x];
-            const int dr = std::abs(static_cast<int>(p >> 16 & 0xff) - red);
-            const int dg = std::abs(static_cast<int>(p >> 8 & 0xff) - green);
-            const int db = std::abs(static_cast<int>(p & 0xff) - blue);
-            row[x] = (dr <= limit) & (dg <= limit) & (db <= limit);
-        }
-    }
+    for (int y = 0; y < height; ++y)
+        MatchRow(reinterpret_cast<const std::uint32_t *>(picture.constScanLine(y)), width,
+                 startColour, limit, mask.get() + static_cast<std::size_t>(y) * width);
     return mask;
 }
 

@@ -110,8 +110,8 @@ bool Intersect(const TEdge &a, const TEdge &b, TPoint &crossing)
                                b.End.X, b.End.Y, crossing.X, crossing.Y);
 }
 
-// Splits edges i and j at their crossing: the part before the crossing becomes a new edge at
-// the end of the list, the edge itself keeps the part after it.
+// Splits edges i and j at their crossing: the stretch before the crossing becomes a new edge at
+// the end of the list, the edge itself keeps the stretch after it.
 void SplitAt(std::vector<TEdge> &edges, size_t i, size_t j, const TPoint &crossing)
 {
     for (size_t k : {i, j}) {

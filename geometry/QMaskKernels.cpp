@@ -39,8 +39,10 @@ void DilateLine(std::uint8_t *line, int lineLength, const std::uint8_t *before,
 void Dilate(std::uint8_t *data, int lineLength, int lineCount)
 {
     const std::size_t length = static_cast<std::size_t>(lineLength);
+    if (lineLength <= 0 || lineCount <= 0)
+        return;
     if (lineLength < 3 || lineCount < 3) {
-        std::memset(data, 0, length * static_cast<std::size_t>(std::max(lineCount, 0)));
+        std::memset(data, 0, length * static_cast<std::size_t>(lineCount));
         return;
     }
     // The sources of the lines before, at and after the one being written, read before that
@@ -122,7 +124,8 @@ TComponent FloodComponent(const std::uint8_t *data, int lineLength, int lineCoun
     const std::size_t length = static_cast<std::size_t>(lineLength);
     if (line < 0 || line >= lineCount || pos < 0 || pos >= lineLength || !data[line * length + pos])
         return component;
-    component.MinLine = component.MinPos = std::max(lineLength, lineCount);
+    component.MinLine = component.MaxLine = line;
+    component.MinPos = component.MaxPos = pos;
     TVisited visited(length * static_cast<std::size_t>(lineCount));
     std::vector<std::pair<int, int>> seeds{{line, pos}};
     while (!seeds.empty()) {
@@ -272,24 +275,143 @@ std::vector<TPixel> TraceOutline(const TMaskView &mask, int connectivity)
 
 namespace {
 
+// The test of one point against the segment from a to e, exactly as the rule words it in
+// floating point.
+bool PointPassesExactly(const TOutlinePoint &a, const TOutlinePoint &e, const TQLine &line,
+                        const TOutlinePoint &p, double tolerance)
+{
+    const double d = std::sqrt(line.DistanceTo(p.AbsoluteX, p.AbsoluteY, false, false));
+    if (d > tolerance)
+        return false;
+    const double u = PointDistance(a.X, a.Y, p.X, p.Y);
+    const double v = PointDistance(e.X, e.Y, p.X, p.Y);
+    return !((std::abs(u - d) < 0.1 && std::abs(v - d) > line.Length()) ||
+             (std::abs(v - d) < 0.1 && std::abs(u - d) > line.Length()));
+}
+
+// The same test decided in integers wherever rounding cannot matter: the squared distance to
+// the segment is exact, and only points within a hair of the tolerance, or so close to an end
+// that the closeness rule might apply, go through the floating-point test.
+class TSegmentTest {
+public:
+    TSegmentTest(const TOutlinePoint &a, const TOutlinePoint &e, double tolerance)
+        : m_a(a), m_e(e), m_line(a.AbsoluteX, a.AbsoluteY, e.AbsoluteX, e.AbsoluteY, 0, 0),
+          m_tolerance(tolerance), m_dx(Difference(e.AbsoluteX, a.AbsoluteX)),
+          m_dy(Difference(e.AbsoluteY, a.AbsoluteY)), m_length2(m_dx * m_dx + m_dy * m_dy)
+    {
+        constexpr double Hair = 1e-9;
+        m_surelyWithin = tolerance * tolerance * (1 - Hair) - Hair;
+        m_surelyBeyond = tolerance * tolerance * (1 + Hair) + Hair;
+        const double near = tolerance + 0.1 + Hair;
+        m_farFromEnds = near * near;
+    }
+
+    bool Passes(const TOutlinePoint &p) const
+    {
+        const long long kx = Difference(p.AbsoluteX, m_a.AbsoluteX);
+        const long long ky = Difference(p.AbsoluteY, m_a.AbsoluteY);
+        const long long toStart = kx * kx + ky * ky;
+        const long long toEnd = (kx - m_dx) * (kx - m_dx) + (ky - m_dy) * (ky - m_dy);
+        const long long along = kx * m_dx + ky * m_dy;
+        double distance2;
+        if (m_length2 > 0 && along >= 0 && along <= m_length2) {
+            const double cross = static_cast<double>(m_dx * ky - m_dy * kx);
+            distance2 = cross * cross / static_cast<double>(m_length2);
+        } else {
+            distance2 = static_cast<double>(std::min(toStart, toEnd));
+        }
+        if (distance2 > m_surelyBeyond)
+            return false;
+        const double nearestEnd2 = static_cast<double>(std::min(toStart, toEnd));
+        if (distance2 < m_surelyWithin && nearestEnd2 > m_farFromEnds)
+            return true;
+        return PointPassesExactly(m_a, m_e, m_line, p, m_tolerance);
+    }
+
+private:
+    static long long Difference(std::int32_t to, std::int32_t from)
+    {
+        return static_cast<long long>(to) - from;
+    }
+
+    const TOutlinePoint &m_a;
+    const TOutlinePoint &m_e;
+    TQLine m_line;
+    double m_tolerance;
+    long long m_dx;
+    long long m_dy;
+    long long m_length2;
+    double m_surelyWithin;
+    double m_surelyBeyond;
+    double m_farFromEnds;
+};
+
+// The points after an anchor while they all lie on one straight line through it: then a
+// candidate end on that line beyond all of them passes without looking at each point (a point
+// on the segment is at distance 0, and the closeness rule never rejects it).
+class TCollinearRun {
+public:
+    explicit TCollinearRun(const TOutlinePoint &anchor) : m_anchor(anchor) {}
+
+    void Add(const TOutlinePoint &p)
+    {
+        if (!m_collinear)
+            return;
+        const long long kx = Difference(p.AbsoluteX, m_anchor.AbsoluteX);
+        const long long ky = Difference(p.AbsoluteY, m_anchor.AbsoluteY);
+        if (kx == 0 && ky == 0)
+            return;
+        if (!m_hasDirection) {
+            m_dx = kx;
+            m_dy = ky;
+            m_hasDirection = true;
+        }
+        if (m_dx * ky - m_dy * kx != 0) {
+            m_collinear = false;
+            return;
+        }
+        const long long along = kx * m_dx + ky * m_dy;
+        m_minAlong = std::min(m_minAlong, along);
+        m_maxAlong = std::max(m_maxAlong, along);
+    }
+
+    bool CoversSegmentTo(const TOutlinePoint &end) const
+    {
+        if (!m_collinear)
+            return false;
+        const long long ex = Difference(end.AbsoluteX, m_anchor.AbsoluteX);
+        const long long ey = Difference(end.AbsoluteY, m_anchor.AbsoluteY);
+        if (!m_hasDirection)
+            return true;
+        if (m_dx * ey - m_dy * ex != 0)
+            return false;
+        const long long endAlong = ex * m_dx + ey * m_dy;
+        return std::min(0LL, endAlong) <= m_minAlong && m_maxAlong <= std::max(0LL, endAlong);
+    }
+
+private:
+    static long long Difference(std::int32_t to, std::int32_t from)
+    {
+        return static_cast<long long>(to) - from;
+    }
+
+    const TOutlinePoint &m_anchor;
+    bool m_collinear = true;
+    bool m_hasDirection = false;
+    long long m_dx = 0;
+    long long m_dy = 0;
+    long long m_minAlong = 0;
+    long long m_maxAlong = 0;
+};
+
 // Whether every point strictly between anchor and end lies close enough to the segment.
 bool RunIsStraight(const std::vector<TOutlinePoint> &points, std::size_t anchor, std::size_t end,
                    double tolerance)
 {
-    const TOutlinePoint &a = points[anchor];
-    const TOutlinePoint &e = points[end];
-    const TQLine line(a.AbsoluteX, a.AbsoluteY, e.AbsoluteX, e.AbsoluteY, 0, 0);
-    for (std::size_t k = anchor + 1; k < end; ++k) {
-        const TOutlinePoint &p = points[k];
-        const double d = std::sqrt(line.DistanceTo(p.AbsoluteX, p.AbsoluteY, false, false));
-        if (d > tolerance)
+    const TSegmentTest test(points[anchor], points[end], tolerance);
+    for (std::size_t k = anchor + 1; k < end; ++k)
+        if (!test.Passes(points[k]))
             return false;
-        const double u = PointDistance(a.X, a.Y, p.X, p.Y);
-        const double v = PointDistance(e.X, e.Y, p.X, p.Y);
-        if ((std::abs(u - d) < 0.1 && std::abs(v - d) > line.Length()) ||
-            (std::abs(v - d) < 0.1 && std::abs(u - d) > line.Length()))
-            return false;
-    }
     return true;
 }
 
@@ -305,15 +427,26 @@ std::vector<std::size_t> SimplifiedIndexes(const std::vector<TOutlinePoint> &poi
             kept.push_back(i);
         return kept;
     }
+    // Rounding leaves points on a slanted segment a trace from it; below this tolerance they
+    // take the full test.
+    const bool collinearRunsPass = tolerance >= 1e-6;
     // Points after the anchor are never removed before the anchor reaches them, so the walk
     // runs on the original indexes.
     std::size_t anchor = 0;
     kept.push_back(anchor);
     while (anchor + 2 < count) {
+        TCollinearRun run(points[anchor]);
+        run.Add(points[anchor + 1]);
         std::size_t end = anchor + 2;
         bool straight;
-        while ((straight = RunIsStraight(points, anchor, end, tolerance)) && end + 1 < count)
+        for (;;) {
+            straight = (collinearRunsPass && run.CoversSegmentTo(points[end])) ||
+                       RunIsStraight(points, anchor, end, tolerance);
+            if (!straight || end + 1 == count)
+                break;
+            run.Add(points[end]);
             ++end;
+        }
         anchor = straight ? end : end - 1;
         kept.push_back(anchor);
     }

@@ -11,6 +11,13 @@
 
 namespace {
 
+// Copies count elements; empty masks have no block to copy from or to.
+void CopyElements(std::uint8_t *target, const std::uint8_t *source, std::size_t count)
+{
+    if (count > 0)
+        std::memcpy(target, source, count);
+}
+
 int CheckedSize(long long size)
 {
     if (size < 0 || size > INT_MAX)
@@ -38,8 +45,7 @@ void TQROIL::Assign(const TQObject &source, bool dataOnly)
     TQMatrix<std::uint8_t> copy;
     if (mask) {
         CreateMatrix(copy, mask->m_sizeX, mask->m_sizeY);
-        if (copy.ElementCount() > 0)
-            std::memcpy(copy.Data(), mask->Data(), copy.ElementCount());
+        CopyElements(copy.Data(), mask->Data(), copy.ElementCount());
     }
     TQDataObject::Assign(source, dataOnly);
     if (!mask)
@@ -81,7 +87,7 @@ void TQROIL::AddBorder(int width)
     auto bordered = MakeMatrix<std::uint8_t>(CheckedSize(m_sizeX + 2LL * width),
                                              CheckedSize(m_sizeY + 2LL * width));
     for (int x = 0; x < m_sizeX; ++x)
-        std::memcpy(bordered.Column(x + width) + width, Column(x), m_sizeY);
+        CopyElements(bordered.Column(x + width) + width, m_matrix.Column(x), m_sizeY);
     TakeMatrix(std::move(bordered));
     m_borderWidth = width;
     m_bordered = true;
@@ -94,7 +100,8 @@ void TQROIL::RemoveBorder()
     auto inner = MakeMatrix<std::uint8_t>(CheckedSize(m_sizeX - 2LL * m_borderWidth),
                                           CheckedSize(m_sizeY - 2LL * m_borderWidth));
     for (int x = 0; x < inner.SizeX(); ++x)
-        std::memcpy(inner.Column(x), Column(x + m_borderWidth) + m_borderWidth, inner.SizeY());
+        CopyElements(inner.Column(x), m_matrix.Column(x + m_borderWidth) + m_borderWidth,
+                     inner.SizeY());
     TakeMatrix(std::move(inner));
     m_bordered = false;
     m_borderWidth = 0;
@@ -115,8 +122,7 @@ bool TQROIL::CopyFrom(const TQObject &source, int offsetX, int offsetY)
     if (mask && offsetX == 0 && offsetY == 0 && mask->m_sizeX == m_sizeX &&
         mask->m_sizeY == m_sizeY) {
         auto copy = MakeMatrix<std::uint8_t>(m_sizeX, m_sizeY);
-        if (copy.ElementCount() > 0)
-            std::memcpy(copy.Data(), mask->Data(), copy.ElementCount());
+        CopyElements(copy.Data(), mask->Data(), copy.ElementCount());
         TakeMatrix(std::move(copy));
         return true;
     }
@@ -128,7 +134,7 @@ bool TQROIL::CopyFrom(const TQObject &source, int offsetX, int offsetY)
     auto copy = MakeMatrix<std::uint8_t>(m_sizeX, m_sizeY);
     if (mask)
         for (int x = 0; x < m_sizeX; ++x)
-            std::memcpy(copy.Column(x), mask->Column(x + offsetX) + offsetY, m_sizeY);
+            CopyElements(copy.Column(x), mask->m_matrix.Column(x + offsetX) + offsetY, m_sizeY);
     TakeMatrix(std::move(copy));
     m_bordered = false;
     m_borderWidth = 0;
@@ -270,19 +276,26 @@ void TQROIL::SetElement(int x, int y, std::uint8_t value)
 
 std::uint8_t *TQROIL::Column(int x)
 {
-    CheckElement(x, 0);
+    CheckColumn(x);
     return m_matrix.Column(x);
 }
 
 const std::uint8_t *TQROIL::Column(int x) const
 {
-    CheckElement(x, 0);
+    CheckColumn(x);
     return m_matrix.Column(x);
+}
+
+void TQROIL::CheckColumn(int x) const
+{
+    if (x < 0 || x >= m_sizeX)
+        throw TQException("Tarnix: Column " + std::to_string(x) + " lies outside the " +
+                          std::to_string(m_sizeX) + " x " + std::to_string(m_sizeY) + " mask");
 }
 
 void TQROIL::CheckElement(int x, int y) const
 {
-    if (x < 0 || x >= m_sizeX || y < 0 || (y >= m_sizeY && y > 0))
+    if (x < 0 || x >= m_sizeX || y < 0 || y >= m_sizeY)
         throw TQException("Tarnix: Element (" + std::to_string(x) + ", " + std::to_string(y) +
                           ") lies outside the " + std::to_string(m_sizeX) + " x " +
                           std::to_string(m_sizeY) + " mask");

@@ -92,6 +92,7 @@ public:
 
 private:
     void CheckElement(int x, int y) const;
+    void CheckColumn(int x) const;
     void TakeMatrix(TQMatrix<std::uint8_t> &&matrix);
     std::uint8_t Sample(double x, double y, int interpolation) const;
 

@@ -91,6 +91,14 @@ TKuVectorObjectAngle::TArc TKuVectorObjectAngle::GetArc() const
     return arc;
 }
 
+QRectF TKuVectorObjectAngle::DrawingExtent() const
+{
+    const TArc arc = GetArc();
+    const QRectF circle(arc.Centre.x() - arc.Radius, arc.Centre.y() - arc.Radius, 2 * arc.Radius,
+                        2 * arc.Radius);
+    return TKuVectorObjectPolygonBase::DrawingExtent().united(circle);
+}
+
 void TKuVectorObjectAngle::Draw(QPainter &canvas)
 {
     if (MarkerCount() < 2)

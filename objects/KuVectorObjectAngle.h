@@ -50,6 +50,7 @@ public:
     void Draw(QPainter &canvas) override;
 
 protected:
+    QRectF DrawingExtent() const override;
     bool IsClosedOutline() const override { return false; }
     // A fourth point would become a leg end that the angle does not measure.
     bool AcceptsInsertedNodes() const override { return false; }

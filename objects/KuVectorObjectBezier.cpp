@@ -61,6 +61,15 @@ TKuVectorObjectPolygonBase::TLabelValue TKuVectorObjectBezier::LabelValue()
     return {GetLength(), putUnit};
 }
 
+QRectF TKuVectorObjectBezier::DrawingExtent() const
+{
+    const QRectF box = TKuVectorObjectPolygonBase::DrawingExtent();
+    if (m_curve.Segments.empty())
+        return box;
+    return box.united(
+        QRectF(QPointF(m_curve.Left, m_curve.Top), QPointF(m_curve.Right, m_curve.Bottom)));
+}
+
 void TKuVectorObjectBezier::Draw(QPainter &canvas)
 {
     if (MarkerCount() >= 3) {

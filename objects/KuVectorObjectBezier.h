@@ -28,6 +28,7 @@ public:
     void Draw(QPainter &canvas) override;
 
 protected:
+    QRectF DrawingExtent() const override;
     bool IsClosedOutline() const override { return false; }
     TLabelValue LabelValue() override;
 

@@ -104,6 +104,15 @@ TKuVectorObjectPolygonBase::TLabelValue TKuVectorObjectBezierClosed::LabelValue(
     return {GetArea(), putUnit2};
 }
 
+QRectF TKuVectorObjectBezierClosed::DrawingExtent() const
+{
+    const QRectF box = TKuVectorObjectPolygonBase::DrawingExtent();
+    if (m_curve.Segments.empty())
+        return box;
+    return box.united(
+        QRectF(QPointF(m_curve.Left, m_curve.Top), QPointF(m_curve.Right, m_curve.Bottom)));
+}
+
 void TKuVectorObjectBezierClosed::Draw(QPainter &canvas)
 {
     if (MarkerCount() >= 3) {

@@ -33,6 +33,7 @@ public:
     void Draw(QPainter &canvas) override;
 
 protected:
+    QRectF DrawingExtent() const override;
     bool IsClosedOutline() const override { return true; }
     TLabelValue LabelValue() override;
 

@@ -1,6 +1,5 @@
 #include "objects/KuVectorObjectPolygon.h"
 
-#include "geometry/MathPolygon.h"
 #include "objects/PointListGeometry.h"
 #include "objects/PointListProperties.h"
 #include "platform/Translation.h"
@@ -43,16 +42,7 @@ void TKuVectorObjectPolygon::CreatePropertyList()
 
 double TKuVectorObjectPolygon::GetArea() const
 {
-    std::vector<double> xs, ys, outXs, outYs;
-    xs.reserve(Markers.size());
-    ys.reserve(Markers.size());
-    for (const auto &marker : Markers) {
-        xs.push_back(marker->Point.x());
-        ys.push_back(marker->Point.y());
-    }
-    if (!PolygonOutline(xs, ys, outXs, outYs))
-        return 0;
-    return PolygonArea(outXs, outYs);
+    return m_areaMemo.Area(MarkerPoints());
 }
 
 double TKuVectorObjectPolygon::GetPerimeter() const

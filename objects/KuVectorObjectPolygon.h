@@ -1,6 +1,7 @@
 #pragma once
 
 #include "objects/KuVectorObjectPolygonBase.h"
+#include "objects/OutlineAreaMemo.h"
 
 // The closed polygon of the polygon tool: corners joined in order, the last to the first. It
 // measures the enclosed area (of the outer outline, also where the edges cross), the
@@ -36,4 +37,8 @@ protected:
 
     void CreateValueList();
     void CreatePropertyList();
+
+private:
+    // Dragging one corner of a large traced outline must not trace it again at every step.
+    mutable TOutlineAreaMemo m_areaMemo;
 };

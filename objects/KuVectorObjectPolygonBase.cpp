@@ -88,6 +88,7 @@ void TKuVectorObjectPolygonBase::Update(TKuVectorMarker *marker)
     }
     UpdateMarkerHandles();
     UpdateLabel();
+    UpdatePaintMargins();
 }
 
 void TKuVectorObjectPolygonBase::TurnByRotationMarker()
@@ -134,20 +135,34 @@ void TKuVectorObjectPolygonBase::PlaceRotationMarker()
     const TPointD point = LocalToImage(local);
     RotationMarker->Point = point;
     RotationMarker->PreviousPoint = point;
-    // The stem to the handle and thick outlines reach outside the box.
-    const double margin = LineThickness + 1;
-    const double stem = std::max(0.0, RotationMarkerDistance - PaintBox->Height() / 2);
-    PaintBox->SetPaintMargins(QMarginsF(margin, stem + margin, margin, margin));
+}
+
+QRectF TKuVectorObjectPolygonBase::DrawingExtent() const
+{
+    return PaintBox ? QRectF(0, 0, PaintBox->Width(), PaintBox->Height()) : QRectF();
+}
+
+void TKuVectorObjectPolygonBase::UpdatePaintMargins()
+{
+    if (!PaintBox)
+        return;
+    // Thick outlines, the stem up to the rotation handle, arcs and curves reach outside.
+    const double w = PaintBox->Width(), h = PaintBox->Height();
+    const QRectF extent = DrawingExtent();
+    const double line = LineThickness + 1;
+    const double stem = RotationMarkerDistance - h / 2;
+    PaintBox->SetPaintMargins(QMarginsF(
+        std::max(0.0, -extent.left()) + line, std::max({0.0, -extent.top(), stem}) + line,
+        std::max(0.0, extent.right() - w) + line, std::max(0.0, extent.bottom() - h) + line));
 }
 
 void TKuVectorObjectPolygonBase::UpdateLabel()
 {
+    // Measured also without the auto text: the curves rebuild their path here.
+    const TLabelValue measured = LabelValue();
     QString text;
-    if (ShowAutoText) {
-        const TLabelValue measured = LabelValue();
-        if (measured.Value > 0)
-            text = FormatDrawingValue(measured.Value, ptFloat, measured.Unit);
-    }
+    if (ShowAutoText && measured.Value > 0)
+        text = FormatDrawingValue(measured.Value, ptFloat, measured.Unit);
     if (!UserText.isEmpty())
         text += QLatin1Char(' ') + UserText;
     SetText(text);
@@ -234,8 +249,11 @@ void TKuVectorObjectPolygonBase::FinishCreation()
     Dragging = false;
     SetCreating(false);
     DraggedMarker = nullptr;
+    // The double click went to the marker just fixed, which goes now: its release reaches no
+    // marker, so the change it would report is reported here.
     Markers.erase(Markers.end() - 2);
     Update(nullptr);
+    VectorDraw->DoObjectChanged(this);
 }
 
 // ---- node editing ---------------------------------------------------------------------------

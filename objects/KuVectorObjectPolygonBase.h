@@ -55,6 +55,10 @@ protected:
     // Whether the insert-node tool adds points to this object.
     virtual bool AcceptsInsertedNodes() const { return true; }
 
+    // Where drawing may reach in the paint box's own frame: the box itself, or more where an
+    // arc or a curve swings out beyond the points.
+    virtual QRectF DrawingExtent() const;
+
     // The measured value the label shows, and its unit kind.
     struct TLabelValue {
         double Value = -1;
@@ -81,5 +85,6 @@ private:
     void TurnByRotationMarker();
     void FitPaintBoxToPoints();
     void PlaceRotationMarker();
+    void UpdatePaintMargins();
     void UpdateLabel();
 };

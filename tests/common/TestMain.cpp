@@ -15,6 +15,8 @@ int main(int argc, char **argv)
 
     QTemporaryDir privateHome;
     if (privateHome.isValid()) {
+        // Test mode puts the standard folders under $HOME/.qttest, so HOME moves as well.
+        qputenv("HOME", privateHome.path().toLocal8Bit());
         for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
             qputenv(variable, (privateHome.path() + "/" + variable).toLocal8Bit());
     }

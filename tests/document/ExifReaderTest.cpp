@@ -41,7 +41,8 @@ TEST_P(ExifOrientationTest, OrientationTagGivesClockwiseTurn)
 
     TExifReader reader(path);
     EXPECT_FALSE(reader.HasError) << reader.ErrorText.toStdString();
-    EXPECT_TRUE(reader.TagList().contains(QString("274=%1").arg(GetParam().Orientation)));
+    // Only the file's own tags: nothing added for a "complete" EXIF set.
+    EXPECT_EQ(reader.TagList(), QStringList{QString("274=%1").arg(GetParam().Orientation)});
     EXPECT_EQ(TFrameKuVectorBox::GetExifRotationAngle(path), GetParam().Angle);
 }
 

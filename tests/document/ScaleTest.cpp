@@ -112,8 +112,10 @@ TEST_F(FormScaleTest, DistancesUseTheUsersDecimalSeparator)
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     form.SetImageDistance(2.5);
-    form.NumberBoxRealDistance()->setText("1,25");
     EXPECT_EQ(form.EditImageDistance()->text(), "2,5");
+    form.NumberBoxRealDistance()->setText("1.250"); // thousands or a slip? Neither is guessed.
+    EXPECT_FALSE(form.ReadInput());
+    form.NumberBoxRealDistance()->setText("1,25");
     EXPECT_TRUE(form.ReadInput());
     QLocale::setDefault(previous);
     EXPECT_DOUBLE_EQ(form.ImageDistance(), 2.5);

@@ -1,6 +1,7 @@
 #include "MaskText.h"
 
 #include "geometry/QEdge.h"
+#include "geometry/QLine.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,94 @@ TEST(QEdgeSimplifyTest, KeepsTheEndsOfStraightRunsAndTheLastPoint)
     }
 }
 
+// The simplification rule step by step, deleting in place as it goes.
+Points SimplifiedStepByStep(Points points, int x0, int y0, double tolerance)
+{
+    if (points.size() < 3)
+        return points;
+    const auto point = [&](std::size_t i) {
+        return TQPoint(points[i].first, points[i].second, x0, y0);
+    };
+    std::size_t a = 0;
+    do {
+        std::size_t e = a + 2;
+        for (;;) {
+            const TQLine line(x0 + points[a].first, y0 + points[a].second, x0 + points[e].first,
+                              y0 + points[e].second, 0, 0);
+            bool passes = true;
+            for (std::size_t k = a + 1; k < e; ++k) {
+                const double d = line.DistanceToPoint(point(k), false, false);
+                const double u = point(a).DistanceTo(point(k));
+                const double v = point(e).DistanceTo(point(k));
+                if (d > tolerance || (std::abs(u - d) < 0.1 && std::abs(v - d) > line.Length()) ||
+                    (std::abs(v - d) < 0.1 && std::abs(u - d) > line.Length()))
+                    passes = false;
+            }
+            if (passes && e + 1 < points.size()) {
+                ++e;
+                continue;
+            }
+            points.erase(points.begin() + a + 1, points.begin() + (passes ? e : e - 1));
+            break;
+        }
+        ++a;
+    } while (a + 2 < points.size());
+    return points;
+}
+
+// Outlines of digital straight runs of many slopes, with corners and turns back.
+Points RandomOutline(std::mt19937 &random)
+{
+    Points outline{{static_cast<int>(random() % 50), static_cast<int>(random() % 50)}};
+    const int runs = 1 + static_cast<int>(random() % 8);
+    for (int r = 0; r < runs; ++r) {
+        const int dx = static_cast<int>(random() % 9) - 4;
+        const int dy = static_cast<int>(random() % 9) - 4;
+        const int steps = std::max(std::abs(dx), std::abs(dy));
+        if (steps == 0)
+            continue;
+        const auto [x, y] = outline.back();
+        const int length = 1 + static_cast<int>(random() % 100);
+        for (int i = 1; i <= length; ++i) {
+            outline.emplace_back(x + dx * i / steps, y + dy * i / steps);
+            if (random() % 50 == 0)
+                outline.emplace_back(outline[outline.size() - 2]);
+        }
+    }
+    return outline;
+}
+
+TEST(QEdgeSimplifyTest, EqualsTheRuleStepByStepOnRandomOutlines)
+{
+    std::mt19937 random(31);
+    const double tolerances[] = {0, 1e-7, 2e-6, 0.3, 0.5, 0.7071, 0.99, 1, 1.5, 2.3, 5};
+    for (int round = 0; round < 2000; ++round) {
+        Points outline;
+        if (round % 3 == 0) {
+            const int width = 1 + static_cast<int>(random() % 40);
+            const int height = 1 + static_cast<int>(random() % 40);
+            TQROIL mask(width, height);
+            const unsigned density = 20 + random() % 80;
+            for (int x = 0; x < width; ++x)
+                for (int y = 0; y < height; ++y)
+                    mask.SetElement(x, y, random() % 100 < density);
+            mask.Dilate();
+            TQEdge traced;
+            traced.Trace(mask, 1);
+            outline = PointsOf(traced);
+        } else {
+            outline = RandomOutline(random);
+        }
+        const double tolerance = tolerances[random() % std::size(tolerances)];
+        const int x0 = static_cast<int>(random() % 2000) - 1000;
+        const int y0 = static_cast<int>(random() % 2000) - 1000;
+        const auto edge = EdgeOf(outline, x0, y0);
+        edge->Simplify(tolerance);
+        ASSERT_EQ(PointsOf(*edge), SimplifiedStepByStep(outline, x0, y0, tolerance))
+            << round << " tolerance " << tolerance;
+    }
+}
+
 TEST(QEdgeSimplifyTest, DistanceEqualToTheToleranceStillPasses)
 {
     const auto edge = EdgeOf({{0, 0}, {1, 1}, {2, 0}});
@@ -160,6 +249,20 @@ TEST(QEdgeSimplifyTest, DistanceEqualToTheToleranceStillPasses)
     const auto strict = EdgeOf({{0, 0}, {1, 1}, {2, 0}});
     strict->Simplify(0.99);
     EXPECT_EQ(strict->Count(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST(QEdgeSimplifyTest, PointBehindTheStartFailsTheClosenessRuleAsRoundingDecides)
+{
+    // (3, 2) lies behind the start of the run to (-6, -4): its distance to the run is its
+    // distance to the start, and with the far end at exactly start distance plus run length the
+    // computed difference comes out a hair longer than the run.
+    const auto edge = EdgeOf({{0, 0}, {3, 2}, {-6, -4}});
+    edge->Simplify(5);
+    EXPECT_EQ(PointsOf(*edge), (Points{{0, 0}, {3, 2}, {-6, -4}}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "MaskText.h"
 
+#include "geometry/QLine.h"
 #include "geometry/QListROIL.h"
 #include "geometry/QMessage.h"
 
@@ -443,6 +444,34 @@ TEST(QROILRotateTest, NarrowedColumnsDropNoRowsAtCornersOrSteepEdges)
     }
 }
 
+TEST(QROILRotateTest, ColumnThroughACornerKeepsTheWholeStripe)
+{
+    // A diamond well inside 100 rows: the column through its top and bottom corners meets
+    // all four edges, twice at each corner.
+    const TQLine leftTop(10, 50, 50, 10, 0, 0);
+    const TQLine topRight(50, 10, 90, 50, 0, 0);
+    const TQLine rightBottom(90, 50, 50, 90, 0, 0);
+    const TQLine bottomLeft(50, 90, 10, 50, 0, 0);
+    const TQROIL mask(1, 1);
+    struct TCase {
+        int Column;
+        bool Narrowed;
+        int First, End;
+    };
+    const TCase cases[] = {
+        {50, true, 8, 93}, {30, true, 28, 73}, {10, true, 48, 53}, {95, false, 0, 100}};
+    for (const TCase &c : cases) {
+        int jmin = 0;
+        int jmax = 100;
+        EXPECT_EQ(mask.CalcRotateMinMax(c.Column, 100, leftTop, topRight, rightBottom, bottomLeft,
+                                        jmin, jmax),
+                  c.Narrowed)
+            << c.Column;
+        EXPECT_EQ(jmin, c.First) << c.Column;
+        EXPECT_EQ(jmax, c.End) << c.Column;
+    }
+}
+
 TEST(QROILTest, ExtentIsTheSizeWithoutTheOrigin)
 {
     TQROIL mask(4, 3);
@@ -461,6 +490,29 @@ TEST(QROILTest, FillTakesTheLowEightBits)
     TQROIL mask(2, 2);
     mask.Fill(0x1FF);
     EXPECT_EQ(mask.Element(1, 1), 0xFF);
+}
+
+} // namespace
+
+namespace {
+
+TEST(QROILTest, EmptyMasksGoThroughEveryOperation)
+{
+    for (const auto &[width, height] : {std::pair(0, 0), std::pair(0, 4), std::pair(5, 0)}) {
+        TQROIL mask(width, height);
+        mask.Fill(1);
+        mask.Dilate();
+        EXPECT_EQ(mask.Split(1)->Count(), 0);
+        TQROIL copy(mask);
+        copy.CopyFrom(mask, 0, 0);
+        mask.Rotate(30, 1);
+        mask.Rotate(90, 1);
+        TQROIL bordered(width, height);
+        bordered.AddBorder(1);
+        EXPECT_EQ(bordered.SizeX(), width + 2);
+        bordered.RemoveBorder();
+        EXPECT_EQ(bordered.SizeY(), height);
+    }
 }
 
 } // namespace

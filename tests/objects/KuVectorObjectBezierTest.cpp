@@ -186,6 +186,28 @@ TEST_F(CurveTest, ClosedCurveAreaCountsPixelCentresNotTouchedPixels)
     delete curve;
 }
 
+TEST_F(CurveTest, CurveFollowsItsPointsAlsoWithoutAutoText)
+{
+    auto *curve = Make<TKuVectorObjectBezierClosed>(draw, {{10, 10}, {110, 30}, {90, 120}});
+    curve->SetShowAutoText(false);
+    const QString before = curve->GetPathText();
+    curve->SetMarkerPoint(2, 60, 140);
+    EXPECT_NE(curve->GetPathText(), before);
+    EXPECT_EQ(curve->GetDisplayText(), QString());
+    EXPECT_GT(curve->GetArea(), 0);
+    delete curve;
+}
+
+TEST_F(CurveTest, PaintingReachesAsFarAsTheCurveSwingsOut)
+{
+    // The curve through these points bulges above the top point and below the bottom one.
+    auto *curve = Make<TKuVectorObjectBezier>(draw, {{0, 50}, {40, 0}, {80, 100}, {120, 50}});
+    const QRectF bounds = curve->GetPaintBox()->boundingRect();
+    EXPECT_LT(bounds.top(), -5);
+    EXPECT_GT(bounds.bottom(), curve->GetPaintBox()->Height() + 5);
+    delete curve;
+}
+
 TEST_F(CurveTest, MovingOrTurningKeepsAreaAndPerimeter)
 {
     auto *curve =

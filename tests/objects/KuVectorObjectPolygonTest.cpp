@@ -273,8 +273,9 @@ TEST_F(PolygonTest, DoubleClickFinishesAndDropsTheDuplicatePoint)
     EXPECT_EQ(Points(*polygon), (std::vector<TPointD>{a, b, c, d, e, e}));
     EXPECT_TRUE(polygon->GetCreating());
 
-    std::vector<QObject *> inserted;
+    std::vector<QObject *> inserted, changed;
     draw.OnObjectInserted = [&](QObject *sender) { inserted.push_back(sender); };
+    draw.OnObjectChanged = [&](QObject *sender) { changed.push_back(sender); };
     const QPoint local = surface.ViewPoint(e);
     QMouseEvent event(QEvent::MouseButtonDblClick, local,
                       surface.view.viewport()->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
@@ -289,7 +290,9 @@ TEST_F(PolygonTest, DoubleClickFinishesAndDropsTheDuplicatePoint)
     EXPECT_EQ(DraggedMarker, nullptr);
     EXPECT_EQ(draw.GetKuVectorInsertMode(), vimSelect);
     EXPECT_EQ(inserted, std::vector<QObject *>{polygon});
+    EXPECT_EQ(changed, std::vector<QObject *>{polygon});
     draw.OnObjectInserted = nullptr;
+    draw.OnObjectChanged = nullptr;
     delete polygon;
 }
 
