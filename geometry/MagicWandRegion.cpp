@@ -1,5 +1,6 @@
 #include "geometry/MagicWandRegion.h"
 
+#include "geometry/QException.h"
 #include "geometry/QMaskKernels.h"
 
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -96,6 +98,23 @@ std::vector<QPoint> SimplifiedOutline(std::vector<std::uint8_t> &region, int wid
     return corners;
 }
 
+// The search proper, on a picture of 32-bit pixels from a start pixel inside it.
+void SearchFrom(const QImage &pixels, int sx, int sy, std::int32_t limit,
+                TMagicWandOutline &outline)
+{
+    const auto mask = MatchingPixels(pixels, pixels.pixel(sx, sy), limit);
+    // Rows are the contiguous lines of the mask.
+    const QMaskKernels::TComponent component =
+        QMaskKernels::FloodComponent(mask.get(), pixels.width(), pixels.height(), sy, sx, true);
+    if (component.Spans.empty())
+        return;
+    outline.Search = TMagicWandSearch::mwsFound;
+    std::vector<std::uint8_t> region = RegionRows(component);
+    outline.Corners = SimplifiedOutline(region, component.MaxPos - component.MinPos + 1,
+                                        component.MaxLine - component.MinLine + 1,
+                                        QPoint(component.MinPos, component.MinLine));
+}
+
 } // namespace
 
 TMagicWandOutline FindRegionOutline(const QImage &picture, QPointF start, std::uint32_t threshold)
@@ -113,20 +132,14 @@ TMagicWandOutline FindRegionOutline(const QImage &picture, QPointF start, std::u
         return outline;
     const int sx = static_cast<int>(startX);
     const int sy = static_cast<int>(startY);
-    outline.Search = TMagicWandSearch::NoRegion;
+    outline.Search = TMagicWandSearch::mwsNoRegion;
     const auto limit = static_cast<std::int32_t>(threshold);
     if (limit < 0)
         return outline;
-    const auto mask = MatchingPixels(pixels, pixels.pixel(sx, sy), limit);
-    // Rows are the contiguous lines of the mask.
-    const QMaskKernels::TComponent component =
-        QMaskKernels::FloodComponent(mask.get(), pixels.width(), pixels.height(), sy, sx, true);
-    if (component.Spans.empty())
-        return outline;
-    outline.Search = TMagicWandSearch::Found;
-    std::vector<std::uint8_t> region = RegionRows(component);
-    outline.Corners = SimplifiedOutline(region, component.MaxPos - component.MinPos + 1,
-                                        component.MaxLine - component.MinLine + 1,
-                                        QPoint(component.MinPos, component.MinLine));
+    try {
+        SearchFrom(pixels, sx, sy, limit, outline);
+    } catch (const std::bad_alloc &) {
+        throw TQException::AllocationFailure();
+    }
     return outline;
 }

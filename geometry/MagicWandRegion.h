@@ -10,14 +10,17 @@ class QImage;
 
 // How a magic-wand search ended.
 enum class TMagicWandSearch {
-    NotSearched, // the start pixel lies outside the picture: no search, nothing to report
-    NoRegion,    // no pixel matched, not even the start pixel (threshold above 2147483647)
-    Found        // the region was found; Corners may still be empty (a region under 3 pixels
-                 // wide or high loses every pixel in the dilation)
+    // The start pixel lies outside the picture: no search, nothing to report.
+    mwsNotSearched,
+    // No pixel matched, not even the start pixel (a threshold above 2147483647).
+    mwsNoRegion,
+    // The region was found. Corners may still be empty: a region under 3 pixels wide or high
+    // loses every pixel in the dilation.
+    mwsFound
 };
 
 struct TMagicWandOutline {
-    TMagicWandSearch Search = TMagicWandSearch::NotSearched;
+    TMagicWandSearch Search = TMagicWandSearch::mwsNotSearched;
     // The polygon corners in picture pixels, in outline order.
     std::vector<QPoint> Corners;
 };
@@ -31,5 +34,6 @@ struct TMagicWandOutline {
 //    eight neighbours (TQEdge::Trace) and simplified with the tolerance 0.5 (TQEdge::Simplify).
 // The result equals splitting the whole mask into its regions (TQROIL::Split) and picking the
 // start pixel's, but only that region is ever built: the work is one pass over the picture plus
-// the region's size. Pictures that are not 32-bit RGB are converted to ARGB32 first.
+// the region's size. Pictures that are not 32-bit RGB are converted to ARGB32 first. A picture
+// too large for the memory raises TQException.
 TMagicWandOutline FindRegionOutline(const QImage &picture, QPointF start, std::uint32_t threshold);

@@ -8,4 +8,11 @@
 class TQException : public std::runtime_error {
 public:
     explicit TQException(const std::string &message) : std::runtime_error(message) {}
+
+    // The error of a mask or search buffer that could not be allocated.
+    static TQException AllocationFailure()
+    {
+        return TQException(
+            "Tarnix: Can not create matrix with new - CreateMatrix(T**& m, long maxX, long maxY)");
+    }
 };

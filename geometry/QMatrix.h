@@ -56,8 +56,7 @@ template <class T> bool CreateMatrix(TQMatrix<T> &m, int maxX, int maxY)
     if (count > 0) {
         block = static_cast<T *>(std::calloc(static_cast<std::size_t>(count), sizeof(T)));
         if (!block && count > 9999)
-            throw TQException("Tarnix: Can not create matrix with new - CreateMatrix(T**& m, long "
-                              "maxX, long maxY)");
+            throw TQException::AllocationFailure();
         if (!block)
             throw std::bad_alloc();
     }

@@ -42,11 +42,7 @@ void TQROIL::Assign(const TQObject &source, bool dataOnly)
     if (&source == this)
         return;
     const auto *mask = dynamic_cast<const TQROIL *>(&source);
-    TQMatrix<std::uint8_t> copy;
-    if (mask) {
-        CreateMatrix(copy, mask->m_sizeX, mask->m_sizeY);
-        CopyElements(copy.Data(), mask->Data(), copy.ElementCount());
-    }
+    TQMatrix<std::uint8_t> copy = mask ? mask->CopyOfMatrix() : TQMatrix<std::uint8_t>();
     TQDataObject::Assign(source, dataOnly);
     if (!mask)
         return;
@@ -121,9 +117,7 @@ bool TQROIL::CopyFrom(const TQObject &source, int offsetX, int offsetY)
     const auto *mask = dynamic_cast<const TQROIL *>(&source);
     if (mask && offsetX == 0 && offsetY == 0 && mask->m_sizeX == m_sizeX &&
         mask->m_sizeY == m_sizeY) {
-        auto copy = MakeMatrix<std::uint8_t>(m_sizeX, m_sizeY);
-        CopyElements(copy.Data(), mask->Data(), copy.ElementCount());
-        TakeMatrix(std::move(copy));
+        TakeMatrix(mask->CopyOfMatrix());
         return true;
     }
     if (mask &&
@@ -299,6 +293,13 @@ void TQROIL::CheckElement(int x, int y) const
         throw TQException("Tarnix: Element (" + std::to_string(x) + ", " + std::to_string(y) +
                           ") lies outside the " + std::to_string(m_sizeX) + " x " +
                           std::to_string(m_sizeY) + " mask");
+}
+
+TQMatrix<std::uint8_t> TQROIL::CopyOfMatrix() const
+{
+    auto copy = MakeMatrix<std::uint8_t>(m_sizeX, m_sizeY);
+    CopyElements(copy.Data(), Data(), copy.ElementCount());
+    return copy;
 }
 
 void TQROIL::TakeMatrix(TQMatrix<std::uint8_t> &&matrix)

@@ -93,6 +93,7 @@ public:
 private:
     void CheckElement(int x, int y) const;
     void CheckColumn(int x) const;
+    TQMatrix<std::uint8_t> CopyOfMatrix() const;
     void TakeMatrix(TQMatrix<std::uint8_t> &&matrix);
     std::uint8_t Sample(double x, double y, int interpolation) const;
 

@@ -22,7 +22,7 @@ TMagicWandOutline SearchBySplitting(const QImage &picture, QPointF start, std::u
     const double sy = std::trunc(start.y() + 0.5);
     if (sx < 0 || sx >= picture.width() || sy < 0 || sy >= picture.height())
         return outline;
-    outline.Search = TMagicWandSearch::NoRegion;
+    outline.Search = TMagicWandSearch::mwsNoRegion;
     TQROIL mask(picture.width(), picture.height());
     mask.Fill(0);
     const QRgb origin = picture.pixel(int(sx), int(sy));
@@ -43,7 +43,7 @@ TMagicWandOutline SearchBySplitting(const QImage &picture, QPointF start, std::u
         const int ry = int(sy) - region.Y0;
         if (!region.IsInside(rx, ry) || !region.Element(rx, ry))
             continue;
-        outline.Search = TMagicWandSearch::Found;
+        outline.Search = TMagicWandSearch::mwsFound;
         region.Dilate();
         TQEdge edge;
         edge.Trace(region, 1);
@@ -68,7 +68,7 @@ TEST(MagicWandRegionTest, UniformPictureGivesTheDilatedBoxCorners)
         const QImage picture = Uniform(width, height, qRgb(10, 20, 30));
         for (const std::uint32_t threshold : {0u, 20u, 2147483647u}) {
             const TMagicWandOutline outline = FindRegionOutline(picture, {2, 2}, threshold);
-            EXPECT_EQ(outline.Search, TMagicWandSearch::Found);
+            EXPECT_EQ(outline.Search, TMagicWandSearch::mwsFound);
             EXPECT_EQ(
                 outline.Corners,
                 (Corners{{1, 1}, {1, height - 2}, {width - 2, height - 2}, {width - 2, 1}, {2, 1}}))
@@ -109,7 +109,7 @@ TEST(MagicWandRegionTest, ThresholdAboveTheSignedRangeMatchesNothing)
 {
     const TMagicWandOutline outline =
         FindRegionOutline(Uniform(6, 6, qRgb(1, 2, 3)), {3, 3}, 2147483648u);
-    EXPECT_EQ(outline.Search, TMagicWandSearch::NoRegion);
+    EXPECT_EQ(outline.Search, TMagicWandSearch::mwsNoRegion);
     EXPECT_TRUE(outline.Corners.empty());
 }
 
@@ -122,11 +122,11 @@ TEST(MagicWandRegionTest, StartIsRoundedAndOutsideStartsAreNotSearched)
     EXPECT_EQ(FindRegionOutline(picture, {3.4, 7.5}, 0).Corners,
               SearchBySplitting(picture, {3, 8}, 0).Corners);
     EXPECT_EQ(FindRegionOutline(picture, {3.4, 7.5}, 0).Corners.front(), QPoint(1, 9));
-    EXPECT_EQ(FindRegionOutline(picture, {-1, 2}, 0).Search, TMagicWandSearch::Found);
+    EXPECT_EQ(FindRegionOutline(picture, {-1, 2}, 0).Search, TMagicWandSearch::mwsFound);
     for (const QPointF outside : {QPointF(-1.6, 2), QPointF(11.5, 2), QPointF(2, 11.6),
                                   QPointF(std::nan(""), 0), QPointF(1e300, 0)})
-        EXPECT_EQ(FindRegionOutline(picture, outside, 0).Search, TMagicWandSearch::NotSearched);
-    EXPECT_EQ(FindRegionOutline(QImage(), {0, 0}, 0).Search, TMagicWandSearch::NotSearched);
+        EXPECT_EQ(FindRegionOutline(picture, outside, 0).Search, TMagicWandSearch::mwsNotSearched);
+    EXPECT_EQ(FindRegionOutline(QImage(), {0, 0}, 0).Search, TMagicWandSearch::mwsNotSearched);
 }
 
 TEST(MagicWandRegionTest, RegionTwoPixelsWideIsFoundButHasNoCorners)
@@ -137,7 +137,7 @@ TEST(MagicWandRegionTest, RegionTwoPixelsWideIsFoundButHasNoCorners)
         picture.setPixel(5, y, qRgb(200, 0, 0));
     }
     const TMagicWandOutline outline = FindRegionOutline(picture, {4, 4}, 0);
-    EXPECT_EQ(outline.Search, TMagicWandSearch::Found);
+    EXPECT_EQ(outline.Search, TMagicWandSearch::mwsFound);
     EXPECT_TRUE(outline.Corners.empty());
 }
 
