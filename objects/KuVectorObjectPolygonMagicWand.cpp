@@ -34,7 +34,7 @@ std::vector<TPointD> TKuVectorObjectPolygonMagicWand::SearchCorners(TPointD star
                                                                     std::uint32_t threshold) const
 {
     const TMagicWandOutline outline = FindRegionOutline(Bitmap, start, threshold);
-    if (outline.Search == TMagicWandSearch::NoRegion)
+    if (outline.Search == TMagicWandSearch::mwsNoRegion)
         ReportError(QStringLiteral("#992"), _("Internal Error"), _("No magic wand region found."),
                     QString());
     return std::vector<TPointD>(outline.Corners.begin(), outline.Corners.end());
