@@ -2,6 +2,7 @@
 // stay flat (no step that grows with the square of the object count).
 #include "document/KuVectorDraw.h"
 #include "objects/KuVectorMarker.h"
+#include "platform/Base64Text.h"
 #include "platform/DrawingScene.h"
 
 #include <QApplication>
@@ -111,6 +112,25 @@ void BM_SaveMeasurement(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+// A measurement with a 24-megapixel photo embedded: about 10 MB of JPEG as Base64 text.
+void BM_PictureMeasurement(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    QByteArray photo(10 * 1024 * 1024, '\0');
+    for (qsizetype i = 0; i < photo.size(); ++i)
+        photo[i] = char((i * 7919) >> 3);
+    const QString imageData = Base64Text::EncodeLines(photo);
+    const QString fileName = folder.filePath(QStringLiteral("photo.zlt"));
+    for (auto _ : state) {
+        TDrawing drawing;
+        if (!drawing.draw->SaveToFile(fileName, true, QStringLiteral("photo.jpg"), imageData) ||
+            !drawing.draw->LoadFromFile(fileName) || drawing.draw->ImageData != imageData)
+            state.SkipWithError("the picture did not travel");
+    }
+    state.SetBytesProcessed(state.iterations() * imageData.size());
+}
+
+BENCHMARK(BM_PictureMeasurement)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMeasurement)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveMeasurement)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

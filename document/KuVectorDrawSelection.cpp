@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -93,10 +94,10 @@ void TKuVectorDraw::FinishRubberBand()
 {
     if (RubberBand != nullptr) {
         const QRectF band = RubberBand->rect();
-        delete RubberBand;
-        RubberBand = nullptr;
         SelectObjectsInRect(float(band.left()), float(band.top()), float(band.right()),
                             float(band.bottom()));
+        delete RubberBand;
+        RubberBand = nullptr;
     }
     RubberBandActive = false;
 }
