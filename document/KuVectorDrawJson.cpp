@@ -1,5 +1,6 @@
 #include "document/KuVectorDrawJson.h"
 
+#include "foundation/Brevix.h"
 #include "platform/NumberText.h"
 #include "platform/Translation.h"
 
@@ -99,6 +100,12 @@ TJSONObject RequireObject(const rapidjson::Value &element, TJSONAllocator &alloc
         throw EJSONPairError(_("An element of \"VectorObjects\" is not an object."));
     // Reading never changes the value; the wrapper only wants a non-const one for writing.
     return TJSONObject(const_cast<rapidjson::Value &>(element), allocator);
+}
+
+void ReportReaderFailure(const char *code, const char *reader)
+{
+    ReportError(QString::fromLatin1(code), _("Internal Error"), _("Function failed."),
+                QString::fromLatin1(reader));
 }
 
 std::int64_t IntegerOrZero(const QString &text)

@@ -25,6 +25,8 @@ std::uint32_t RequireColor(const TJSONObject &json, const char *name);
 const rapidjson::Value &RequireArray(const TJSONObject &json, const char *name);
 // An element of an array as a JSON object.
 TJSONObject RequireObject(const rapidjson::Value &element, TJSONAllocator &allocator);
+// The error box of an object reader whose count check failed; the detail is the reader's name.
+void ReportReaderFailure(const char *code, const char *reader);
 // The text as a whole number, 0 when it is not one.
 std::int64_t IntegerOrZero(const QString &text);
 

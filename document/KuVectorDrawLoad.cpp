@@ -2,7 +2,6 @@
 #include "document/KuVectorDraw.h"
 
 #include "document/KuVectorDrawJson.h"
-#include "foundation/Brevix.h"
 #include "objects/KuVectorObjectCircle.h"
 #include "objects/KuVectorObjectDxf.h"
 #include "objects/KuVectorObjectEllipse.h"
@@ -11,7 +10,6 @@
 #include "objects/KuVectorObjectScale.h"
 #include "objects/KuVectorObjectText.h"
 #include "platform/NumberText.h"
-#include "platform/Translation.h"
 
 #include <QPointer>
 
@@ -20,12 +18,6 @@
 using namespace KuVectorDrawJson;
 
 namespace {
-
-void ReportReaderFailure(const char *code, const char *reader)
-{
-    ReportError(QString::fromLatin1(code), _("Internal Error"), _("Function failed."),
-                QString::fromLatin1(reader));
-}
 
 // The number text of the first pair of that name in a point element.
 std::optional<double> ReadCoordinate(const rapidjson::Value &point, std::string_view name)

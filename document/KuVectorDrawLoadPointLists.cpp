@@ -1,22 +1,17 @@
 // TKuVectorDraw: the readers of the objects defined by a list of points.
 #include "document/KuVectorDraw.h"
 
-#include "foundation/Brevix.h"
+#include "document/KuVectorDrawJson.h"
 #include "objects/KuVectorObjectAngle.h"
 #include "objects/KuVectorObjectBezier.h"
 #include "objects/KuVectorObjectBezierClosed.h"
 #include "objects/KuVectorObjectPolygon.h"
 #include "objects/KuVectorObjectPolygonMagicWand.h"
 #include "objects/KuVectorObjectPolyline.h"
-#include "platform/Translation.h"
+
+using KuVectorDrawJson::ReportReaderFailure;
 
 namespace {
-
-void ReportReaderFailure(const char *code, const char *reader)
-{
-    ReportError(QString::fromLatin1(code), _("Internal Error"), _("Function failed."),
-                QString::fromLatin1(reader));
-}
 
 rapidjson::SizeType ArraySize(const TJSONObject &json, const char *name)
 {
