@@ -13,10 +13,10 @@ namespace KuVectorDrawJson {
 
 namespace {
 
-[[noreturn]] void ThrowUnreadable(const char *name, const QString &text, const char *what)
+[[noreturn]] void ThrowUnreadable(const char *name, const QString &text, const QString &what)
 {
     throw EJSONPairError(
-        _("The value \"%1\" of \"%2\" is not %3.").arg(text, QString::fromLatin1(name), _(what)));
+        _("The value \"%1\" of \"%2\" is not %3.").arg(text, QString::fromLatin1(name), what));
 }
 
 // A hexadecimal colour text, "$" or "0x" in front; the low 32 bits of its 64-bit value.
@@ -60,7 +60,7 @@ double RequireNumber(const TJSONObject &json, const char *name)
     const QString text = RequireText(json, name);
     const auto value = NumberText::ParseDouble(text.toStdString());
     if (!value)
-        ThrowUnreadable(name, text, "a number");
+        ThrowUnreadable(name, text, _("a number"));
     return *value;
 }
 
@@ -69,7 +69,7 @@ bool RequireBool(const TJSONObject &json, const char *name)
     const QString text = RequireText(json, name);
     const auto value = NumberText::ParseBool(text.toStdString());
     if (!value)
-        ThrowUnreadable(name, text, "a Boolean value");
+        ThrowUnreadable(name, text, _("a Boolean value"));
     return *value;
 }
 
@@ -80,7 +80,7 @@ std::uint32_t RequireColor(const TJSONObject &json, const char *name)
     if (!value)
         value = ParseHexColor(text);
     if (!value)
-        ThrowUnreadable(name, text, "a colour");
+        ThrowUnreadable(name, text, _("a colour"));
     return *value;
 }
 
