@@ -29,8 +29,8 @@ protected:
     {
         rapidjson::Document document;
         const QByteArray utf8 = ClipboardText().toUtf8();
-        EXPECT_TRUE(JsonText::Parse(std::string_view(utf8.constData(), size_t(utf8.size())),
-                                    document));
+        EXPECT_TRUE(
+            JsonText::Parse(std::string_view(utf8.constData(), size_t(utf8.size())), document));
         return document;
     }
     std::vector<int> SelectedIndexes() const
@@ -105,8 +105,8 @@ TEST_F(ClipboardTest, PastedRulerBringsItsCalibrationUnlessOneIsThere)
     form.SetImageDistance(250);
     form.SetRealDistance(10);
     DrawingSurface measurementA;
-    auto *ruler = new TKuVectorObjectScale(measurementA.draw.get(), TPointD(10, 20),
-                                           TPointD(260, 20), false);
+    auto *ruler =
+        new TKuVectorObjectScale(measurementA.draw.get(), TPointD(10, 20), TPointD(260, 20), false);
     ruler->SetSelected(true);
     ASSERT_TRUE(measurementA.draw->CopyToClipBoard());
 
@@ -208,6 +208,24 @@ TEST_F(ClipboardTest, DamagedElementEndsThePasteAndLeavesWholeObjectsOnly)
     EXPECT_TRUE(draw.IsObjectSelected(0));
     EXPECT_EQ(draw.PasteCount, 0u);
     EXPECT_TRUE(modal.Calls().empty());
+}
+
+TEST_F(ClipboardTest, HandlerThatDeletesAPastedObjectDoesNotStopThePaste)
+{
+    SetClipboardText("{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"Unit\":\"mm\","
+                     "\"ImageDistance\":\"1.0\",\"RealDistance\":\"1.0\",\"VectorObjects\":[" +
+                     Element("Line", Point(5, 5) + "," + Point(9, 9)) + "," +
+                     Element("Line", Point(7, 7) + "," + Point(9, 9)) + "]}");
+    int seen = 0;
+    draw.OnObjectInserted = [&](QObject *sender) {
+        if (seen++ == 0)
+            delete sender; // the first one is refused
+    };
+    ASSERT_TRUE(draw.PasteFromClipBoard());
+    ASSERT_EQ(draw.GetObjectCount(), 1);
+    EXPECT_EQ(draw.GetObject(0)->GetMarkerPoint(0), QPointF(7, 7));
+    EXPECT_TRUE(draw.IsObjectSelected(0));
+    EXPECT_EQ(draw.PasteCount, 1u);
 }
 
 } // namespace
