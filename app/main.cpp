@@ -14,7 +14,8 @@ int main(int argc, char *argv[])
     // Large photos exceed Qt's default allocation limit of 256 MB.
     QImageReader::setAllocationLimit(2048);
 
-    std::fprintf(stderr, "%s\n",
-                 _("Veltis is set up, but its main window is not built yet.").toLocal8Bit().constData());
+    std::fprintf(
+        stderr, "%s\n",
+        _("Veltis is set up, but its main window is not built yet.").toLocal8Bit().constData());
     return 0;
 }

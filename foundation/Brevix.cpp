@@ -12,8 +12,10 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 // ---- Error box ----
@@ -173,6 +175,14 @@ QRect RestoredGeometry(const QWidget *form)
     return normal.isNull() ? form->geometry() : normal;
 }
 
+// The distance between two edges read from the file; edges far apart must not overflow.
+int Extent(int from, int to)
+{
+    const qint64 extent = qint64(to) - qint64(from);
+    return static_cast<int>(std::clamp<qint64>(extent, std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max()));
+}
+
 void ApplyRestoredGeometry(QWidget *form, const QRect &rectangle)
 {
     const Qt::WindowStates state = form->windowState();
@@ -231,7 +241,7 @@ void LoadFormPlacement(QWidget *form, const QString &iniFileName)
     const int right = ini.ReadInteger(section, rightKey, 810);
     const int bottom = ini.ReadInteger(section, bottomKey, 610);
     // Applied as saved, even off every screen or with a negative size (shown as empty).
-    ApplyRestoredGeometry(form, QRect(left, top, right - left, bottom - top));
+    ApplyRestoredGeometry(form, QRect(left, top, Extent(left, right), Extent(top, bottom)));
 }
 
 // ---- Temporary names ----

@@ -19,13 +19,26 @@ void SetWaitCursor(bool on);
 // The same with the four-way move cursor and a remembered cursor of its own.
 void SetSizeAllCursor(bool on);
 
-// Shows the busy cursor for its lifetime, so an early return cannot leave it on.
+// Shows the busy cursor for its lifetime, so an early return cannot leave it on. Guards may
+// nest (a save inside a close): only the outermost one switches the cursor, since a second
+// SetWaitCursor(true) would remember the hourglass itself and leave it on.
 class TWaitCursorGuard {
 public:
-    TWaitCursorGuard() { SetWaitCursor(true); }
-    ~TWaitCursorGuard() { SetWaitCursor(false); }
+    TWaitCursorGuard()
+    {
+        if (s_depth++ == 0)
+            SetWaitCursor(true);
+    }
+    ~TWaitCursorGuard()
+    {
+        if (--s_depth == 0)
+            SetWaitCursor(false);
+    }
     TWaitCursorGuard(const TWaitCursorGuard &) = delete;
     TWaitCursorGuard &operator=(const TWaitCursorGuard &) = delete;
+
+private:
+    static inline int s_depth = 0;
 };
 
 // Version items: 0 CompanyName, 1 FileDescription, 2 FileVersion, 3 InternalName,

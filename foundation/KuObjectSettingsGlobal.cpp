@@ -114,15 +114,15 @@ void TKuObjectSettingsGlobal::CreatePropertyList()
         TKuPropertyType Type;
     };
     static const Row rows[] = {
-        {"DecimalPlaces", "Decimal Places", ptInteger},
-        {"FontSize", "Font Size", ptFloat},
-        {"FontName", "Font Name", ptFontName},
-        {"StrokeColor", "Stroke Color", ptColor},
-        {"FillColor", "Fill Color", ptColor},
-        {"LineThickness", "Stroke Thickness", ptFloat},
-        {"MarkerSize", "Marker Size", ptFloat},
-        {"MagicWandThreshold", "Magic Wand", ptInteger},
-        {"CheckUpdates", "Check for Update", ptBool},
+        {"DecimalPlaces", N_("Decimal Places"), ptInteger},
+        {"FontSize", N_("Font Size"), ptFloat},
+        {"FontName", N_("Font Name"), ptFontName},
+        {"StrokeColor", N_("Stroke Color"), ptColor},
+        {"FillColor", N_("Fill Color"), ptColor},
+        {"LineThickness", N_("Stroke Thickness"), ptFloat},
+        {"MarkerSize", N_("Marker Size"), ptFloat},
+        {"MagicWandThreshold", N_("Magic Wand"), ptInteger},
+        {"CheckUpdates", N_("Check for Update"), ptBool},
     };
     PropertyList.Clear();
     for (const Row &row : rows) {

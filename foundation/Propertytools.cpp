@@ -102,10 +102,11 @@ quint32 ToInt32Bits(const QVariant &value)
             throw TPropertyWriteError("The value is not a whole number");
         number = *parsed;
     } else {
-        const double real = ToDouble(value);
-        if (std::fabs(real) > 1e19)
+        // Checked before the conversion: a double beyond the 64-bit range has no integer.
+        const double real = std::nearbyint(ToDouble(value));
+        if (real < std::numeric_limits<qint32>::min() || real > std::numeric_limits<quint32>::max())
             throw TPropertyWriteError("The value is out of range");
-        number = static_cast<qint64>(std::nearbyint(real));
+        number = static_cast<qint64>(real);
     }
     if (number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<quint32>::max())
         throw TPropertyWriteError("The value is out of range");

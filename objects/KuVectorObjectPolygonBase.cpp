@@ -227,10 +227,8 @@ void TKuVectorObjectPolygonBase::SetCreationPoint(int index)
     Update(nullptr);
     if (TKuVectorMarker *moving = Marker(CreationIndex)) {
         // Qt delivers a double click only to the item that took the first click: the marker
-        // just fixed stays above the new one that starts at the same place.
-        const TKuVectorMarker *justFixed = Marker(CreationIndex - 1);
-        if (moving->Handle() != nullptr && justFixed->Handle() != nullptr)
-            moving->Handle()->setZValue(justFixed->Handle()->zValue() - 0.5);
+        // just fixed goes above the new one that starts at the same place.
+        Marker(CreationIndex - 1)->BringToFront();
         moving->Show(true, false);
         moving->HandleMouseDown(nullptr, Qt::LeftButton, Qt::NoModifier, fixed.x(), fixed.y());
     }

@@ -26,18 +26,18 @@ QPointF CubicPoint(const TCubicSegment &s, double t)
             a * s.p0.y() + b * s.p1.y() + c * s.p2.y() + d * s.p3.y()};
 }
 
-// Pieces of a uniform subdivision whose chords stay within tolerance of the curve: the chord
-// error is at most 3/4 of the largest second difference of the control points over pieces².
-int PiecesFor(const TCubicSegment &s, double tolerance)
+// Chords of a uniform subdivision whose chords stay within tolerance of the curve: the chord
+// error is at most 3/4 of the largest second difference of the control points over chords².
+int ChordsFor(const TCubicSegment &s, double tolerance)
 {
-    constexpr int MaxPieces = 1024;
+    constexpr int MaxChords = 1024;
     const QPointF d1 = s.p0 - 2 * s.p1 + s.p2;
     const QPointF d2 = s.p1 - 2 * s.p2 + s.p3;
     const double bend = std::max(std::hypot(d1.x(), d1.y()), std::hypot(d2.x(), d2.y()));
-    const double pieces = std::ceil(std::sqrt(0.75 * bend / tolerance));
-    if (!(pieces >= 1))
+    const double chords = std::ceil(std::sqrt(0.75 * bend / tolerance));
+    if (!(chords >= 1))
         return 1;
-    return pieces > MaxPieces ? MaxPieces : static_cast<int>(pieces);
+    return chords > MaxChords ? MaxChords : static_cast<int>(chords);
 }
 
 struct TScanEdge {
@@ -158,9 +158,9 @@ std::vector<QPointF> FlattenCubicSegments(const std::vector<TCubicSegment> &segm
         return points;
     points.push_back(segments.front().p0);
     for (const TCubicSegment &segment : segments) {
-        const int pieces = PiecesFor(segment, tolerance);
-        for (int i = 1; i < pieces; ++i)
-            points.push_back(CubicPoint(segment, static_cast<double>(i) / pieces));
+        const int chords = ChordsFor(segment, tolerance);
+        for (int i = 1; i < chords; ++i)
+            points.push_back(CubicPoint(segment, static_cast<double>(i) / chords));
         points.push_back(segment.p3);
     }
     return points;

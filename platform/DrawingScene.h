@@ -14,7 +14,7 @@ public:
         Qt::MouseButton button = Qt::NoButton;
         Qt::MouseButtons buttons;
         Qt::KeyboardModifiers modifiers;
-        QPointF position;          // picture pixels
+        QPointF position;         // picture pixels
         bool doubleClick = false; // Qt sends a double click in place of the second press
     };
     using MouseHandler = std::function<void(const MouseInput &)>;

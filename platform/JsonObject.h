@@ -25,11 +25,11 @@ public:
     TJSONAllocator &Allocator() const { return *m_allocator; }
 
     void AddString(std::string_view name, const QString &text);
-    void AddDouble(std::string_view name, double value);       // a JSON number, exact number text
-    void AddDoubleText(std::string_view name, double value);   // a JSON string of the number text
+    void AddDouble(std::string_view name, double value);     // a JSON number, exact number text
+    void AddDoubleText(std::string_view name, double value); // a JSON string of the number text
     void AddInteger(std::string_view name, std::int64_t value);
     void AddUnsigned(std::string_view name, std::uint64_t value);
-    void AddBool(std::string_view name, bool value);           // the literal true or false
+    void AddBool(std::string_view name, bool value); // the literal true or false
     // Appends an empty array or object and returns it for filling.
     rapidjson::Value &AddArray(std::string_view name);
     rapidjson::Value &AddObject(std::string_view name);

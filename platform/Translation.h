@@ -22,3 +22,10 @@ inline QString _(const char *messageId)
 {
     return Translation::Translate(messageId);
 }
+
+// Marks a text for the translation template where it is kept in a table and translated later
+// with _(); returns the text unchanged.
+constexpr const char *N_(const char *messageId)
+{
+    return messageId;
+}

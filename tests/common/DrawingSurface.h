@@ -3,8 +3,8 @@
 // A drawing surface for tests: a scene in picture pixels, a view scaled by the zoom, and a
 // document on them, with mouse input sent to the view as the user would give it.
 
+#include "common/TestCalibration.h"
 #include "document/KuVectorDraw.h"
-#include "foundation/DrawingCalibration.h"
 #include "platform/DrawingScene.h"
 
 #include <QCoreApplication>
@@ -14,23 +14,6 @@
 #include <QtTest/QTest>
 
 #include <memory>
-
-// A calibration that a test sets to what it needs; registered for the test's lifetime.
-class TestCalibration : public IDrawingCalibration {
-public:
-    TestCalibration(double pixelsPerUnit, QString unit)
-        : m_pixelsPerUnit(pixelsPerUnit), m_unit(std::move(unit))
-    {
-        SetDrawingCalibration(this);
-    }
-    ~TestCalibration() override { SetDrawingCalibration(nullptr); }
-    double PixelsPerUnit() const override { return m_pixelsPerUnit; }
-    QString UnitText() const override { return m_unit; }
-
-private:
-    double m_pixelsPerUnit;
-    QString m_unit;
-};
 
 class DrawingSurface {
 public:

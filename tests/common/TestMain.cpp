@@ -17,7 +17,8 @@ int main(int argc, char **argv)
     if (privateHome.isValid()) {
         // Test mode puts the standard folders under $HOME/.qttest, so HOME moves as well.
         qputenv("HOME", privateHome.path().toLocal8Bit());
-        for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        for (const char *variable :
+             {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
             qputenv(variable, (privateHome.path() + "/" + variable).toLocal8Bit());
     }
     QStandardPaths::setTestModeEnabled(true);

@@ -79,4 +79,20 @@ TEST_F(BusyCursor, GuardRestoresTheCursorAtTheEndOfItsScope)
     EXPECT_EQ(ShownCursor(), std::nullopt);
 }
 
+TEST_F(BusyCursor, NestedGuardsBringBackTheCursorFromBeforeTheOutermost)
+{
+    SetSizeAllCursor(true);
+    {
+        TWaitCursorGuard closing;
+        {
+            TWaitCursorGuard saving;
+            EXPECT_EQ(ShownCursor(), Qt::WaitCursor);
+        }
+        EXPECT_EQ(ShownCursor(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(ShownCursor(), Qt::SizeAllCursor);
+    SetSizeAllCursor(false);
+    EXPECT_EQ(ShownCursor(), std::nullopt);
+}
+
 } // namespace

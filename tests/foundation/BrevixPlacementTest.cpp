@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 // A form class of its own: the section of the INI file is named after the class.
 class TFormSample : public QWidget {
     Q_OBJECT
@@ -149,6 +151,16 @@ TEST_F(WindowPlacement, RightLeftOfLeftIsAppliedWithoutCorrection)
     LoadFormPlacement(&m_form, IniFileName());
     EXPECT_EQ(m_form.pos(), QPoint(200, 100));
     EXPECT_TRUE(m_form.size().isEmpty());
+}
+
+TEST_F(WindowPlacement, EdgesAtTheEndsOfTheIntegerRangeGiveAWideWindowNotAnEmptyOne)
+{
+    WriteAll(IniFileName(), "[TFormSample]\nTop=-2147483648\nLeft=-2147483648\n"
+                            "Right=2147483647\nBottom=2147483647\n");
+    LoadFormPlacement(&m_form, IniFileName());
+    EXPECT_EQ(m_form.pos(),
+              QPoint(std::numeric_limits<int>::min(), std::numeric_limits<int>::min()));
+    EXPECT_EQ(m_form.size(), m_form.maximumSize());
 }
 
 TEST_F(WindowPlacement, MaximisedFormStoresItsRestoredRectangleAndLoadKeepsItMaximised)

@@ -53,13 +53,19 @@ INSTANTIATE_TEST_SUITE_P(
                       VersionCase{"FileVersionItemMinus1", -1, "FileVersion", version}),
     [](const auto &info) { return std::string(info.param.Name); });
 
+// An empty file of that name in the folder: a file that carries no version strings.
+QString EmptyFile(const QTemporaryDir &folder, const QString &name)
+{
+    const QString fileName = folder.filePath(name);
+    QFile file(fileName);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << fileName.toStdString();
+    return fileName;
+}
+
 TEST(VersionInfo, FileWithoutVersionStringsAnswersEmptyText)
 {
     QTemporaryDir folder;
-    const QString other = folder.filePath("other.bin");
-    QFile file(other);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString other = EmptyFile(folder, "other.bin");
 
     EXPECT_EQ(GetVersionInfo(other, 2), QString());
     EXPECT_EQ(GetVersionInfo(folder.filePath("missing.bin"), 2), QString());
@@ -75,10 +81,7 @@ TEST(VersionInfo, ProductNameIsVeltisForTheProgramAndEmptyForAMissingFile)
 TEST(VersionInfo, FileWithoutProductNameFallsBackToTheProgramFileNameWithoutExtension)
 {
     QTemporaryDir folder;
-    const QString other = folder.filePath("tool.v2.bin");
-    QFile file(other);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString other = EmptyFile(folder, "tool.v2.bin");
 
     EXPECT_EQ(GetProductName(other),
               QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());

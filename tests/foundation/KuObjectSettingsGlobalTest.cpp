@@ -1,6 +1,7 @@
 #include "foundation/KuObjectSettingsGlobal.h"
 
 #include "GlobalSettingsGuard.h"
+#include "RecordingMainWindow.h"
 #include "foundation/Brevix.h"
 #include "platform/JsonObject.h"
 #include "platform/ScriptedModalInteraction.h"
@@ -14,16 +15,6 @@
 namespace {
 
 using TCallKind = ScriptedModalInteraction::TCallKind;
-
-class TRecordingMainWindow : public IVeltisSettingsObserver {
-public:
-    void SetMarkerSize(float size) override
-    {
-        Calls.push_back("SetMarkerSize " + QString::number(size));
-    }
-    void RefreshAllObjects() override { Calls.push_back("RefreshAllObjects"); }
-    QStringList Calls;
-};
 
 class KuObjectSettingsGlobalTest : public ::testing::Test {
 protected:

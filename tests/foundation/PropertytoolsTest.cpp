@@ -2,7 +2,7 @@
 
 #include "GlobalSettingsGuard.h"
 #include "TestKuObject.h"
-#include "foundation/DrawingCalibration.h"
+#include "common/TestCalibration.h"
 #include "foundation/KuObjectSettingsGlobal.h"
 #include "platform/ScriptedModalInteraction.h"
 
@@ -16,22 +16,6 @@
 namespace {
 
 using TCallKind = ScriptedModalInteraction::TCallKind;
-
-class TFixedCalibration : public IDrawingCalibration {
-public:
-    TFixedCalibration(double pixelsPerUnit, const QString &unit)
-        : m_pixelsPerUnit(pixelsPerUnit), m_unit(unit)
-    {
-        SetDrawingCalibration(this);
-    }
-    ~TFixedCalibration() override { SetDrawingCalibration(nullptr); }
-    double PixelsPerUnit() const override { return m_pixelsPerUnit; }
-    QString UnitText() const override { return m_unit; }
-
-private:
-    double m_pixelsPerUnit;
-    QString m_unit;
-};
 
 // Switches the user's locale for one test and puts the old one back.
 class TLocaleGuard {
@@ -237,6 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "Line > Lengthinf"},
         FailedWriteCase{"Length", QVariant(), "Line > Length"},
         FailedWriteCase{"Threshold", QVariant(5e9), "Line > Threshold5e+09"},
+        FailedWriteCase{"Threshold", QVariant(9.5e18), "Line > Threshold9.5e+18"},
+        FailedWriteCase{"Threshold", QVariant(-5e9), "Line > Threshold-5e+09"},
         FailedWriteCase{"Threshold", QVariant(QString("7.5")), "Line > Threshold7.5"},
         FailedWriteCase{"StrokeMode", QVariant(QString("vsmPaint")), "Line > StrokeModevsmPaint"},
         FailedWriteCase{"StrokeMode", QVariant(7), "Line > StrokeMode7"},
@@ -283,12 +269,12 @@ TEST_F(PropertytoolsTest, ScaledWriteMultipliesByThePixelsPerUnit)
 {
     TTestKuObject object;
     {
-        const TFixedCalibration calibration(2, "mm");
+        const TestCalibration calibration(2, "mm");
         SetObjectPropValueScaled(&object, "Length", 5.0);
         EXPECT_EQ(object.Length(), 10.0);
     }
     for (double unusable : {0.0, -3.0, std::numeric_limits<double>::quiet_NaN()}) {
-        const TFixedCalibration calibration(unusable, "mm");
+        const TestCalibration calibration(unusable, "mm");
         SetObjectPropValueScaled(&object, "Length", 5.0);
         EXPECT_EQ(object.Length(), 5.0) << unusable; // taken as pixels
     }
@@ -367,7 +353,7 @@ TEST_F(PropertytoolsTest, EveryTextReadsTheDecimalPlacesAnew)
 TEST_F(PropertytoolsTest, DrawingValuesUseTheRegisteredCalibration)
 {
     EXPECT_EQ(FormatDrawingValue(10.0, ptFloat, putUnit), "10.00 px");
-    const TFixedCalibration calibration(4, "cm");
+    const TestCalibration calibration(4, "cm");
     EXPECT_EQ(FormatDrawingValue(10.0, ptFloat, putUnit), "2.50 cm");
     EXPECT_EQ(FormatDrawingValue(32.0, ptFloat, putUnit2), QString::fromUtf8("2.00 cm²"));
     EXPECT_EQ(FormatDrawingValue(90.0, ptFloat, putDegree), QString::fromUtf8("90.00 °"));
@@ -375,7 +361,7 @@ TEST_F(PropertytoolsTest, DrawingValuesUseTheRegisteredCalibration)
 
 TEST_F(PropertytoolsTest, DrawingValuesShowPixelsForACalibrationOfZero)
 {
-    const TFixedCalibration calibration(0, "mm");
+    const TestCalibration calibration(0, "mm");
     EXPECT_EQ(FormatDrawingValue(10.0, ptFloat, putUnit), "10.00 px");
     EXPECT_EQ(FormatDrawingValue(10.0, ptFloat, putUnit2), "10.00 px");
 }

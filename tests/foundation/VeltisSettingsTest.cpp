@@ -1,5 +1,7 @@
 #include "foundation/VeltisSettings.h"
 
+#include "RecordingMainWindow.h"
+
 #include <QFont>
 #include <QGuiApplication>
 
@@ -9,17 +11,6 @@
 #include <limits>
 
 namespace {
-
-// Records the calls into the main window, in order.
-class TRecordingMainWindow : public IVeltisSettingsObserver {
-public:
-    void SetMarkerSize(float size) override
-    {
-        Calls.push_back("SetMarkerSize " + QString::number(size));
-    }
-    void RefreshAllObjects() override { Calls.push_back("RefreshAllObjects"); }
-    QStringList Calls;
-};
 
 TEST(VeltisSettingsTest, DefaultsBeforeTheSettingsObjectExists)
 {

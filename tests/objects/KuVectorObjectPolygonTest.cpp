@@ -169,6 +169,17 @@ TEST_F(PolygonTest, InsertNodeNearTheClosingEdgeBecomesTheFirstCorner)
     delete polygon;
 }
 
+TEST_F(PolygonTest, InsertNodeOfATurnedPolygonMapsTheClickToThePicture)
+{
+    auto *polygon = Make<TKuVectorObjectPolygon>(draw, {{0, 0}, {40, 0}, {40, 20}, {0, 20}});
+    polygon->SetAngle(90);               // corners now (30, -10), (30, 30), (10, 30), (10, -10)
+    polygon->InsertNode(TPointD(20, 1)); // just inside the top of the turned box
+    ASSERT_EQ(polygon->MarkerCount(), 5);
+    EXPECT_NEAR(polygon->GetMarkerPoint(1).x(), 29, 1e-6);
+    EXPECT_NEAR(polygon->GetMarkerPoint(1).y(), 10, 1e-6);
+    delete polygon;
+}
+
 TEST_F(PolygonTest, InsertNodeOnATieTakesTheEarlierEdge)
 {
     auto *polygon = Make<TKuVectorObjectPolygon>(draw, {{0, 0}, {40, 0}, {40, 40}, {0, 40}});
@@ -272,6 +283,10 @@ TEST_F(PolygonTest, DoubleClickFinishesAndDropsTheDuplicatePoint)
     surface.Click(e); // the first click of the double click
     EXPECT_EQ(Points(*polygon), (std::vector<TPointD>{a, b, c, d, e, e}));
     EXPECT_TRUE(polygon->GetCreating());
+    // The moving marker stays above the object; the one just fixed lies above it.
+    const double movingZ = polygon->Marker(5)->Handle()->zValue();
+    EXPECT_GT(movingZ, polygon->GetPaintBox()->zValue());
+    EXPECT_GT(polygon->Marker(4)->Handle()->zValue(), movingZ);
 
     std::vector<QObject *> inserted, changed;
     draw.OnObjectInserted = [&](QObject *sender) { inserted.push_back(sender); };
