@@ -81,6 +81,10 @@ void TKuVectorObject::SetHitTest(bool value)
 {
     if (PaintBox)
         PaintBox->SetHitTest(value);
+    if (!value && m_pointerInside) { // a box that takes no input gets no leave either
+        m_pointerInside = false;
+        SetSizeAllCursor(false);
+    }
 }
 
 // ---- selection and creation -----------------------------------------------------------------
@@ -144,24 +148,12 @@ void TKuVectorObject::PlaceAllHandles()
 
 void TKuVectorObject::SetMarkerX(int index, double value)
 {
-    TKuVectorMarker *marker = Marker(index);
-    if (marker == nullptr)
-        return;
-    marker->Point.setX(value);
-    PlaceAllHandles();
-    Update(marker);
-    VectorDraw->DoObjectChanged(this);
+    SetMarkerPoint(index, value, GetMarkerPoint(index).y());
 }
 
 void TKuVectorObject::SetMarkerY(int index, double value)
 {
-    TKuVectorMarker *marker = Marker(index);
-    if (marker == nullptr)
-        return;
-    marker->Point.setY(value);
-    PlaceAllHandles();
-    Update(marker);
-    VectorDraw->DoObjectChanged(this);
+    SetMarkerPoint(index, GetMarkerPoint(index).x(), value);
 }
 
 void TKuVectorObject::SetMarkerPoint(int index, double x, double y)

@@ -3,6 +3,7 @@
 #include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
 #include "foundation/Propertytools.h"
+#include "geometry/ConvertPolarRectangular.h"
 #include "platform/JsonObject.h"
 #include "platform/Translation.h"
 
@@ -87,8 +88,9 @@ void TKuVectorObjectLine::SetLength(double value)
 {
     const TPointD p1 = GetMarkerPoint(0);
     const TPointD d = GetMarkerPoint(1) - p1;
-    const double direction = std::atan2(d.y(), d.x());
-    SetMarkerPoint(1, p1.x() + value * std::cos(direction), p1.y() + value * std::sin(direction));
+    const TPolarCoordinates polar = RectangularToPolar(d.x(), d.y());
+    const TRectangularCoordinates end = PolarToRectangular(value, polar.Angle);
+    SetMarkerPoint(1, p1.x() + end.GetX(), p1.y() + end.GetY());
 }
 
 double TKuVectorObjectLine::GetAngle() const
@@ -104,6 +106,7 @@ double TKuVectorObjectLine::GetAngle() const
 void TKuVectorObjectLine::SetDrawArrow(bool value)
 {
     DrawArrow = value;
+    UpdatePaintMargins();
     Repaint();
 }
 
@@ -144,18 +147,33 @@ void TKuVectorObjectLine::UpdateBand()
     InvalidateLabel();
 }
 
-// Thick outlines and the label above the band are painted outside it.
-void TKuVectorObjectLine::UpdatePaintMargins()
+// Thick outlines, arrow heads wider than the band and the label above it are painted outside
+// the band.
+QMarginsF TKuVectorObjectLine::NeededPaintMargins()
 {
-    if (!PaintBox)
-        return;
     const double outline = 1 + LineThickness / VectorDraw->GetZoom();
-    double top = outline;
+    double across = outline;
+    if (DrawArrow) {
+        const double halfBand = BandBorder + BandMargin / 2.0;
+        across = std::max(across, ArrowHalfWidth() - halfBand + 1);
+    }
+    double top = across;
     if (!DisplayText.isEmpty()) {
         MeasureLabelHeight();
         top = std::max(top, 2.0 * LabelHeight + 1);
     }
-    PaintBox->SetPaintMargins(QMarginsF(outline, top, outline, outline));
+    return QMarginsF(outline, top, outline, across);
+}
+
+void TKuVectorObjectLine::UpdatePaintMargins()
+{
+    if (PaintBox)
+        PaintBox->SetPaintMargins(NeededPaintMargins());
+}
+
+double TKuVectorObjectLine::ArrowHalfWidth() const
+{
+    return static_cast<float>(VectorDraw->GetMarkerSize() / 3);
 }
 
 void TKuVectorObjectLine::InvalidateLabel()
@@ -184,9 +202,8 @@ void TKuVectorObjectLine::PaintSegment(QPainter &canvas, double width, double y)
                         QPointF(width - h - LineThickness * 0.5, y));
         return;
     }
-    const double s = VectorDraw->GetMarkerSize();
-    const double a = 0.75 * s;
-    const double b = static_cast<float>(s / 3);
+    const double a = 0.75 * VectorDraw->GetMarkerSize();
+    const double b = ArrowHalfWidth();
     const QColor outline = canvas.pen().color();
     QPainterPath heads;
     heads.addPolygon(QPolygonF({{h, y}, {h + a, y - b}, {h + a, y + b}, {h, y}}));
@@ -199,6 +216,11 @@ void TKuVectorObjectLine::PaintSegment(QPainter &canvas, double width, double y)
 
 void TKuVectorObjectLine::PaintBoxPaint(PaintBoxItem &sender, QPainter &canvas)
 {
+    // The font, the zoom or the handle size may have changed without an Update (the property
+    // window, a zoom step while the line is not selected): the paint area follows at once.
+    if (NeededPaintMargins() != sender.PaintMargins())
+        QMetaObject::invokeMethod(this, &TKuVectorObjectLine::UpdatePaintMargins,
+                                  Qt::QueuedConnection);
     const double width = sender.Width();
     PrepareCanvas(canvas);
     canvas.setRenderHint(QPainter::Antialiasing);

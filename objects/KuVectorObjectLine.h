@@ -60,7 +60,11 @@ private:
     void CreateValueList();
     void CreatePropertyList();
     void MeasureLabelHeight();
+    // How far the segment, the arrow heads and the label reach outside the band.
+    QMarginsF NeededPaintMargins();
     void UpdatePaintMargins();
+    // Half the width of an arrow head across the segment.
+    double ArrowHalfWidth() const;
     void PaintSegment(QPainter &canvas, double width, double y) const;
 
     // The font LabelHeight was measured with.

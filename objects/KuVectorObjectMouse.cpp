@@ -66,12 +66,7 @@ void TKuVectorObject::DragBy(const ItemMouseInput &input)
         TKuVectorDraw::TUpdateGuard bracket(VectorDraw);
         const float dx = static_cast<float>(mouse.x() - DragStart.x());
         const float dy = static_cast<float>(mouse.y() - DragStart.y());
-        const TPointD offset(dx, dy);
-        if (RotationMarker)
-            RotationMarker->Point += offset;
-        for (auto &marker : Markers)
-            marker->Point += offset;
-        Update(nullptr);
+        MoveBy(dx, dy);
         if (VectorDraw->GetSelectedObjectCount() > 1)
             VectorDraw->MoveSelected(dx, dy, this);
     }

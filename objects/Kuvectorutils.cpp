@@ -89,12 +89,16 @@ QSizeF LaidOutSize(const QString &text, const QFont &font)
     return QSizeF(metrics.horizontalAdvance(text), metrics.height());
 }
 
+bool SizeFits(const QSizeF &size, const TRectF &rect)
+{
+    return size.width() < rect.width() && size.height() < rect.height();
+}
+
 } // namespace
 
 bool ObjectTextFits(const QString &text, const QFont &font, const TRectF &rect)
 {
-    const QSizeF size = LaidOutSize(ObjectTextTrimmed(text), font);
-    return size.width() < rect.width() && size.height() < rect.height();
+    return SizeFits(LaidOutSize(ObjectTextTrimmed(text), font), rect);
 }
 
 void DrawObjectText(const QString &text, QPainter &canvas, const TRectF &rect, std::uint32_t color,
@@ -115,7 +119,7 @@ void DrawObjectText(const QString &text, QPainter &canvas, const TRectF &rect, s
         pen.setWidthF(1);
         pen.setStyle(Qt::SolidLine);
         canvas.setPen(pen);
-        if (!(size.width() < rect.width() && size.height() < rect.height()))
+        if (!SizeFits(size, rect))
             return;
         canvas.strokePath(glyphs, pen);
     }

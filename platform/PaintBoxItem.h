@@ -44,6 +44,7 @@ public:
 
     // How far painting may reach outside the local rectangle (labels, thick outlines).
     void SetPaintMargins(const QMarginsF &margins);
+    QMarginsF PaintMargins() const { return m_paintMargins; }
 
     // Whether the box takes mouse input; without it, clicks reach whatever lies below.
     void SetHitTest(bool on);

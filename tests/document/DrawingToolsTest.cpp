@@ -217,6 +217,19 @@ TEST(DrawingSurfaceHover, PointerOverAnObjectShowsTheSizeAllCursor)
     EXPECT_TRUE(after == nullptr || after->shape() != Qt::SizeAllCursor);
 }
 
+TEST(DrawingSurfaceHover, DrawingToolChosenWithThePointerOverAnObjectPutsTheCursorBack)
+{
+    DrawingSurface surface;
+    TKuVectorObjectLine line(surface.draw.get(), TPointD(50, 50), TPointD(150, 50), false);
+    surface.Move(QPointF(100, 50));
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    surface.draw->SetKuVectorInsertMode(vimLine); // from the keyboard: the pointer stays put
+    const QCursor *after = QGuiApplication::overrideCursor();
+    EXPECT_TRUE(after == nullptr || after->shape() != Qt::SizeAllCursor);
+    surface.draw->SetKuVectorInsertMode(vimSelect);
+    DraggedMarker = nullptr;
+}
+
 TEST(DrawingSurfaceHover, ObjectDeletedUnderThePointerTakesItsCursorAlong)
 {
     DrawingSurface surface;

@@ -108,6 +108,34 @@ TEST_F(LineTest, EveryLineMeasuresItsOwnLabelFont)
     EXPECT_EQ(small.GetLabelHeight(), large.GetLabelHeight());
 }
 
+TEST_F(LineTest, PaintAreaCoversArrowHeadsWiderThanTheBand)
+{
+    draw.SetMarkerSize(60); // heads reach 20 to either side of the segment; the band 7.5
+    TKuVectorObjectLine line(&draw, TPointD(50, 100), TPointD(250, 100), false);
+    line.SetDrawArrow(true);
+    const QRectF area = line.GetPaintBox()->boundingRect();
+    const double headBase = 5 + 45; // a head's base: band end, then 0.75 of the handle size
+    EXPECT_TRUE(area.contains(QPointF(headBase, 7.5 - 20)));
+    EXPECT_TRUE(area.contains(QPointF(headBase, 7.5 + 20)));
+}
+
+TEST_F(LineTest, PaintAreaFollowsStyleChangesThatCameWithoutUpdate)
+{
+    draw.SetFontSize(12);
+    TKuVectorObjectLine line(&draw, TPointD(50, 100), TPointD(250, 100), false);
+    line.SetDrawArrow(true);
+    // The property window stores a font size, a zoom step resizes the handles of the selected
+    // objects only: neither updates this line, its next paint makes room.
+    line.SetFontSize(40);
+    draw.SetMarkerSize(120);
+    surface.view.viewport()->grab();
+    QCoreApplication::processEvents();
+    const QRectF area = line.GetPaintBox()->boundingRect();
+    EXPECT_LE(area.top(), -2 * line.GetLabelHeight());
+    EXPECT_GT(line.GetLabelHeight(), 40);
+    EXPECT_TRUE(area.contains(QPointF(5 + 90, 7.5 + 40)));
+}
+
 TEST_F(LineTest, JSONHoldsTheCommonKeysInOrder)
 {
     draw.SetLineThickness(2.5f);
