@@ -279,6 +279,7 @@ void TKuVectorDraw::DoObjectInserted(TKuVectorObject *object)
 
 void TKuVectorDraw::SetHitTestAll(bool value)
 {
+    m_allHitTestOn = value;
     for (TKuVectorObject *object : m_objects)
         object->SetHitTest(value);
 }

@@ -3,6 +3,7 @@
 #include "objects/KuVectorTypes.h"
 #include "objects/Kuvectorutils.h"
 #include "platform/DrawingScene.h"
+#include "platform/JsonObject.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QGraphicsItem;
@@ -19,6 +21,22 @@ class TJSONObject;
 class TKuVectorObject;
 class TKuVectorObjectLine;
 class TKuVectorObjectScale;
+
+// ---- measurement file, clipboard and drawing tools: declarations used below -----------------
+class QGraphicsRectItem;
+class TKuVectorObjectAngle;
+class TKuVectorObjectBezier;
+class TKuVectorObjectBezierClosed;
+class TKuVectorObjectCircle;
+class TKuVectorObjectDxf;
+class TKuVectorObjectEllipse;
+class TKuVectorObjectPolygon;
+class TKuVectorObjectPolygonBase;
+class TKuVectorObjectPolygonMagicWand;
+class TKuVectorObjectPolyline;
+class TKuVectorObjectRectangle;
+class TKuVectorObjectText;
+// ---------------------------------------------------------------------------------------------
 
 // The measurement document: owns the measurement objects of one drawing surface, keeps the
 // active drawing tool and the default styles of new objects, turns the surface's mouse input
@@ -191,4 +209,84 @@ private:
     int m_magicWandThreshold = 20;
     bool m_rulerVisible = true;
     float m_markerSize = 10.0f;
+
+    // ---- measurement file, object clipboard, rubber band and creators --------------------
+    // (KuVectorDrawFile.cpp, KuVectorDrawLoad.cpp, KuVectorDrawClipboard.cpp,
+    // KuVectorDrawSelection.cpp)
+public:
+    // Writes the measurement file ".zlt" in one go; a failed save keeps the previous file.
+    // False, after the error message, when the file cannot be written.
+    bool SaveToFile(const QString &fileName, bool containsImageData, const QString &imageFileName,
+                    const QString &imageData);
+    // Adds the objects of a measurement file to the document and takes over its calibration,
+    // picture data and ruler visibility. False when the file cannot be read (with the error
+    // message), is not a measurement or is empty; true also after a reported damage inside.
+    bool LoadFromFile(const QString &fileName);
+
+    // The selected objects as JSON text on the clipboard.
+    bool CopyToClipBoard();
+    // The objects of the clipboard's JSON text, shifted a little further at each paste. False
+    // when the clipboard holds no text; true otherwise, even when nothing was pasted.
+    bool PasteFromClipBoard();
+    // Pastes since the last copy (the next paste is shifted by 12 and 8 pixels times this).
+    std::uint32_t PasteCount = 0;
+
+    // The readers of one "VectorObjects" element: the object, unselected, or null (a failed
+    // count check is reported, an unreadable point is not).
+    TKuVectorObjectRectangle *AddRectangle(const TJSONObject &json);
+    TKuVectorObjectEllipse *AddEllipse(const TJSONObject &json);
+    TKuVectorObjectCircle *AddCircle(const TJSONObject &json);
+    TKuVectorObjectText *AddText(const TJSONObject &json);
+    TKuVectorObjectDxf *AddDxf(const TJSONObject &json);
+    TKuVectorObjectPolygon *AddPolygon(const TJSONObject &json);
+    TKuVectorObjectPolyline *AddPolyline(const TJSONObject &json);
+    TKuVectorObjectBezier *AddBezier(const TJSONObject &json);
+    TKuVectorObjectBezierClosed *AddBezierClosed(const TJSONObject &json);
+    TKuVectorObjectPolygonMagicWand *AddPolygonMagicWand(const TJSONObject &json);
+    TKuVectorObjectAngle *AddAngle(const TJSONObject &json);
+    // The first count points of the array; false when one of them is missing or unreadable.
+    static bool ReadPointsFromJSON(const rapidjson::Value *array, int count,
+                                   std::vector<TPointD> &points);
+    // Whether the object has a pair of exactly this name.
+    static bool HasJSONKey(const TJSONObject &json, const QString &name);
+
+    // Selects every object with a defining handle inside the rectangle (surface coordinates);
+    // the ruler only while it is visible.
+    void SelectObjectsInRect(float left, float top, float right, float bottom);
+    TKuVectorObjectText *AddTextFromPoints(TPointF p1, TPointF p2, TPointF p3, TPointF p4,
+                                           TPointF rotationPoint, bool select);
+    TKuVectorObjectDxf *AddDxfFromPoints(TPointF p1, TPointF p2, TPointF p3, TPointF p4,
+                                         TPointF rotationPoint, bool select);
+    // An unselected, finished polygon without points.
+    TKuVectorObjectPolygon *AddEmptyPolygon();
+
+    // Where the rubber band was started, whether one is being dragged, and its rectangle while
+    // it is shown.
+    TPointF RubberBandStart;
+    bool RubberBandActive = false;
+    QGraphicsRectItem *RubberBand = nullptr;
+
+private:
+    // AddObjectFromJSON for the loops of loading and pasting: a damaged element that ends the
+    // loop leaves stopReason set (and no object behind).
+    TKuVectorObject *AddObjectFromJSON(const TJSONObject &json, QString &stopReason);
+    TKuVectorObject *ReadObjectOfType(const QString &type, const TJSONObject &json);
+    TKuVectorObject *ReadPointListOfType(const QString &type, const TJSONObject &json);
+    void ReadCommonPairs(TKuVectorObject *object, const TJSONObject &json);
+    bool LoadFromText(const QString &text);
+    bool ReadFileHeader(const TJSONObject &root, std::optional<bool> &rulerVisible);
+    void ReadCalibrationAndObjects(const TJSONObject &root);
+    bool ApplyCalibrationIfSound(const QString &unit, double imageDistance, double realDistance);
+    void PasteObjects(const TJSONObject &root);
+    void AddCalibrationPairs(TJSONObject &root);
+    void AddObjectArray(TJSONObject &root, bool selectedOnly);
+    void CreateObjectByTool(TPointD pressPoint);
+    // The object of a point-list tool at the press point, or null for any other tool.
+    TKuVectorObject *CreatePointListByTool(TPointD pressPoint);
+    void UseMagicWand(TPointD startPoint);
+    void DragRubberBand(TPointD point);
+    void FinishRubberBand();
+    // Every object hit-testable once per run of insertions (see AddObjectFromJSON).
+    bool m_allHitTestOn = false;
+    // ---------------------------------------------------------------------------------------
 };

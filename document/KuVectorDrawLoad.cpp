@@ -1,115 +1,276 @@
 // TKuVectorDraw: building objects from their JSON elements (measurement file and clipboard).
 #include "document/KuVectorDraw.h"
 
-#include "foundation/Brevix.h"
+#include "document/KuVectorDrawJson.h"
+#include "objects/KuVectorObjectCircle.h"
+#include "objects/KuVectorObjectDxf.h"
+#include "objects/KuVectorObjectEllipse.h"
 #include "objects/KuVectorObjectLine.h"
+#include "objects/KuVectorObjectRectangle.h"
 #include "objects/KuVectorObjectScale.h"
-#include "platform/JsonObject.h"
+#include "objects/KuVectorObjectText.h"
 #include "platform/NumberText.h"
-#include "platform/Translation.h"
+
+#include <QPointer>
+
+#include <array>
+
+using namespace KuVectorDrawJson;
 
 namespace {
 
-// The "x" and "y" of one element of a point array.
-std::optional<TPointD> ReadPoint(const rapidjson::Value &element, TJSONAllocator &allocator)
+// The number text of the first pair of that name in a point element.
+std::optional<double> ReadCoordinate(const rapidjson::Value &point, std::string_view name)
 {
-    if (!element.IsObject())
-        return std::nullopt;
-    TJSONObject point(const_cast<rapidjson::Value &>(element), allocator);
-    const auto x = point.ReadDouble("x");
-    const auto y = point.ReadDouble("y");
-    if (!x || !y)
-        return std::nullopt;
-    return TPointD(*x, *y);
+    for (auto member = point.MemberBegin(); member != point.MemberEnd(); ++member) {
+        if (std::string_view(member->name.GetString(), member->name.GetStringLength()) != name)
+            continue;
+        const auto text = TJSONObject::ScalarText(member->value);
+        if (!text)
+            return std::nullopt;
+        return NumberText::ParseDouble(text->toStdString());
+    }
+    return std::nullopt;
 }
 
-void ReportLoaderFailure(const char *code, const char *loader)
+// At least count points in "Points".
+bool HasPoints(const TJSONObject &json, rapidjson::SizeType count)
 {
-    ReportError(QString::fromLatin1(code), _("Internal Error"), _("Function failed."),
-                QString::fromLatin1(loader));
+    const rapidjson::Value *points = json.Find("Points");
+    return points != nullptr && points->IsArray() && points->Size() >= count;
+}
+
+// "RotationMarker" must hold exactly one readable point.
+std::optional<TPointD> ReadRotationPoint(const TJSONObject &json)
+{
+    const rapidjson::Value *rotation = json.Find("RotationMarker");
+    if (rotation == nullptr || !rotation->IsArray() || rotation->Size() != 1)
+        return std::nullopt;
+    std::vector<TPointD> point;
+    if (!TKuVectorDraw::ReadPointsFromJSON(rotation, 1, point))
+        return std::nullopt;
+    return point[0];
+}
+
+// The four corners and the rotation point of the rectangle family.
+struct TCorners {
+    std::array<TPointD, 4> Points;
+    TPointD Rotation;
+};
+
+enum class TReadResult { Read, CountCheckFailed, PointUnreadable };
+
+TReadResult ReadCorners(const TJSONObject &json, TCorners &corners)
+{
+    const auto rotation = ReadRotationPoint(json);
+    if (!rotation || !HasPoints(json, 4))
+        return TReadResult::CountCheckFailed;
+    std::vector<TPointD> points;
+    if (!TKuVectorDraw::ReadPointsFromJSON(json.Find("Points"), 4, points))
+        return TReadResult::PointUnreadable;
+    std::copy(points.begin(), points.end(), corners.Points.begin());
+    corners.Rotation = *rotation;
+    return TReadResult::Read;
+}
+
+// The common pairs of every element, read in full before any of them is applied, so that a
+// damaged element changes nothing.
+struct TCommonPairs {
+    std::optional<QString> Tag;
+    double LineThickness = 0;
+    std::uint32_t StrokeColor = 0;
+    std::uint32_t FillColor = 0;
+    QString UserText;
+    bool ShowAutoText = true;
+    double FontSize = 0;
+    QString FontName;
+};
+
+TCommonPairs ReadCommonPairsOf(const TJSONObject &json)
+{
+    TCommonPairs pairs;
+    if (TKuVectorDraw::HasJSONKey(json, QStringLiteral("Tag")))
+        pairs.Tag = RequireText(json, "Tag");
+    pairs.LineThickness = RequireNumber(json, "LineThickness");
+    pairs.StrokeColor = RequireColor(json, "StrokeColor");
+    pairs.FillColor = RequireColor(json, "FillColor");
+    pairs.UserText = RequireText(json, "UserText");
+    pairs.ShowAutoText = RequireBool(json, "ShowAutoText");
+    pairs.FontSize = RequireNumber(json, "FontSize");
+    pairs.FontName = RequireText(json, "FontName");
+    return pairs;
+}
+
+template <typename TObject>
+TObject *MakeRectangleFamily(TKuVectorDraw *draw, const TJSONObject &json, const char *code,
+                             const char *reader)
+{
+    TCorners c;
+    switch (ReadCorners(json, c)) {
+    case TReadResult::CountCheckFailed:
+        ReportReaderFailure(code, reader);
+        return nullptr;
+    case TReadResult::PointUnreadable:
+        return nullptr;
+    case TReadResult::Read:
+        break;
+    }
+    const auto &p = c.Points;
+    auto *object = new TObject(draw, p[0], p[1], p[2], p[3], c.Rotation, false);
+    object->SetSelected(false);
+    object->ObjectDetailsFromJSON(&json);
+    return object;
+}
+
+template <typename TObject>
+TObject *MakeTwoPointObject(TKuVectorDraw *draw, const TJSONObject &json, const char *code,
+                            const char *reader)
+{
+    if (!HasPoints(json, 2)) {
+        ReportReaderFailure(code, reader);
+        return nullptr;
+    }
+    std::vector<TPointD> points;
+    if (!TKuVectorDraw::ReadPointsFromJSON(json.Find("Points"), 2, points))
+        return nullptr;
+    auto *object = new TObject(draw, points[0], points[1], false);
+    object->SetSelected(false);
+    object->ObjectDetailsFromJSON(&json);
+    return object;
 }
 
 } // namespace
 
-bool TKuVectorDraw::ReadTwoPoints(const TJSONObject &json, TPointD &p1, TPointD &p2) const
+bool TKuVectorDraw::ReadPointsFromJSON(const rapidjson::Value *array, int count,
+                                       std::vector<TPointD> &points)
 {
-    const rapidjson::Value *points = json.Find("Points");
-    if (points == nullptr || !points->IsArray() || points->Size() < 2)
+    points.clear();
+    if (count <= 0)
+        return true;
+    if (array == nullptr || !array->IsArray() || array->Size() < rapidjson::SizeType(count))
         return false;
-    const auto first = ReadPoint((*points)[0], json.Allocator());
-    const auto second = ReadPoint((*points)[1], json.Allocator());
-    if (!first || !second)
-        return false;
-    p1 = *first;
-    p2 = *second;
+    points.reserve(size_t(count));
+    for (rapidjson::SizeType i = 0; i < rapidjson::SizeType(count); ++i) {
+        const rapidjson::Value &element = (*array)[i];
+        if (!element.IsObject())
+            return false;
+        const auto x = ReadCoordinate(element, "x");
+        const auto y = ReadCoordinate(element, "y");
+        if (!x || !y)
+            return false;
+        points.emplace_back(*x, *y);
+    }
     return true;
+}
+
+bool TKuVectorDraw::HasJSONKey(const TJSONObject &json, const QString &name)
+{
+    const QByteArray utf8 = name.toUtf8();
+    return json.Find(std::string_view(utf8.constData(), size_t(utf8.size()))) != nullptr;
 }
 
 TKuVectorObjectLine *TKuVectorDraw::AddLine(const TJSONObject &json)
 {
-    TPointD p1, p2;
-    if (!ReadTwoPoints(json, p1, p2)) {
-        ReportLoaderFailure("#122", "AddLine");
-        return nullptr;
-    }
-    auto *line = new TKuVectorObjectLine(this, p1, p2, false);
-    line->SetSelected(false);
-    line->ObjectDetailsFromJSON(&json);
-    return line;
+    return MakeTwoPointObject<TKuVectorObjectLine>(this, json, "#122", "AddLine");
 }
 
 TKuVectorObjectScale *TKuVectorDraw::AddScale(const TJSONObject &json)
 {
-    TPointD p1, p2;
-    if (!ReadTwoPoints(json, p1, p2)) {
-        ReportLoaderFailure("#146", "AddScale");
+    return MakeTwoPointObject<TKuVectorObjectScale>(this, json, "#146", "AddScale");
+}
+
+TKuVectorObjectRectangle *TKuVectorDraw::AddRectangle(const TJSONObject &json)
+{
+    return MakeRectangleFamily<TKuVectorObjectRectangle>(this, json, "#194", "AddRectangle");
+}
+
+TKuVectorObjectEllipse *TKuVectorDraw::AddEllipse(const TJSONObject &json)
+{
+    return MakeRectangleFamily<TKuVectorObjectEllipse>(this, json, "#242", "AddEllipse");
+}
+
+TKuVectorObjectCircle *TKuVectorDraw::AddCircle(const TJSONObject &json)
+{
+    return MakeRectangleFamily<TKuVectorObjectCircle>(this, json, "#283", "AddCircle");
+}
+
+TKuVectorObjectText *TKuVectorDraw::AddText(const TJSONObject &json)
+{
+    return MakeRectangleFamily<TKuVectorObjectText>(this, json, "#323", "AddText");
+}
+
+TKuVectorObjectDxf *TKuVectorDraw::AddDxf(const TJSONObject &json)
+{
+    return MakeRectangleFamily<TKuVectorObjectDxf>(this, json, "#323", "AddDxf");
+}
+
+TKuVectorObject *TKuVectorDraw::ReadObjectOfType(const QString &type, const TJSONObject &json)
+{
+    const auto is = [&type](const char *name) { return type == QLatin1String(name); };
+    if (is("Line"))
+        return AddLine(json);
+    if (is("Rectangle"))
+        return AddRectangle(json);
+    if (is("Ellipse"))
+        return AddEllipse(json);
+    if (is("Circle"))
+        return AddCircle(json);
+    if (is("Text"))
+        return AddText(json);
+    if (is("Dxf"))
+        return AddDxf(json);
+    if (TKuVectorObject *pointList = ReadPointListOfType(type, json))
+        return pointList;
+    // A second ruler is skipped: the document keeps one calibration.
+    if (is("Scale") && GetScaleIndex() < 0)
+        return AddScale(json);
+    return nullptr;
+}
+
+void TKuVectorDraw::ReadCommonPairs(TKuVectorObject *object, const TJSONObject &json)
+{
+    const TCommonPairs pairs = ReadCommonPairsOf(json);
+    if (pairs.Tag)
+        object->SetTag(*pairs.Tag);
+    object->SetLineThickness(pairs.LineThickness);
+    object->SetStrokeColor(pairs.StrokeColor);
+    object->SetFillColor(pairs.FillColor);
+    object->SetUserText(pairs.UserText);
+    object->SetShowAutoText(pairs.ShowAutoText);
+    object->SetFontSize(pairs.FontSize);
+    object->SetFontName(pairs.FontName);
+}
+
+TKuVectorObject *TKuVectorDraw::AddObjectFromJSON(const TJSONObject &json, QString &stopReason)
+{
+    stopReason.clear();
+    QPointer<TKuVectorObject> object;
+    try {
+        object = ReadObjectOfType(RequireText(json, "Type"), json);
+        if (object.isNull())
+            return nullptr;
+        ReadCommonPairs(object, json);
+    } catch (const EJSONPairError &error) {
+        // An object whose common pairs are damaged never enters the drawing half-built.
+        delete object.data();
+        stopReason = error.Message();
         return nullptr;
     }
-    auto *ruler = new TKuVectorObjectScale(this, p1, p2, false);
-    ruler->SetSelected(false);
-    ruler->ObjectDetailsFromJSON(&json);
-    return ruler;
+    {
+        TUpdateGuard bracket(this);
+        // Within one load or paste every earlier object is hit-testable already.
+        if (m_allHitTestOn)
+            object->SetHitTest(true);
+        else
+            SetHitTestAll(true);
+    }
+    Fire(OnObjectInserted, object);
+    return object.data(); // null when a handler has deleted it
 }
 
 TKuVectorObject *TKuVectorDraw::AddObjectFromJSON(const TJSONObject &json)
 {
-    const QString type = json.ReadText("Type").value_or(QString());
-    TKuVectorObject *object = nullptr;
-    if (type == QLatin1String("Line"))
-        object = AddLine(json);
-    else if (type == QLatin1String("Scale") && GetScaleIndex() < 0)
-        object = AddScale(json);
-    if (object == nullptr)
-        return nullptr;
-    ReadCommonKeys(object, json);
-    {
-        TUpdateGuard bracket(this);
-        SetHitTestAll(true);
-    }
-    Fire(OnObjectInserted, object);
-    return object;
-}
-
-// The pairs every object writes; a pair that is missing or unreadable keeps the default.
-void TKuVectorDraw::ReadCommonKeys(TKuVectorObject *object, const TJSONObject &json)
-{
-    if (const auto tag = json.ReadText("Tag"))
-        object->SetTag(*tag);
-    if (const auto thickness = json.ReadDouble("LineThickness"))
-        object->SetLineThickness(*thickness);
-    if (const auto text = json.ReadText("StrokeColor"))
-        if (const auto color = NumberText::ParseColor(text->toStdString()))
-            object->SetStrokeColor(*color);
-    if (const auto text = json.ReadText("FillColor"))
-        if (const auto color = NumberText::ParseColor(text->toStdString()))
-            object->SetFillColor(*color);
-    if (const auto userText = json.ReadText("UserText"))
-        object->SetUserText(*userText);
-    if (const auto text = json.ReadText("ShowAutoText"))
-        if (const auto show = NumberText::ParseBool(text->toStdString()))
-            object->SetShowAutoText(*show);
-    if (const auto size = json.ReadDouble("FontSize"))
-        object->SetFontSize(*size);
-    if (const auto fontName = json.ReadText("FontName"))
-        object->SetFontName(*fontName);
+    m_allHitTestOn = false;
+    QString stopReason;
+    return AddObjectFromJSON(json, stopReason);
 }

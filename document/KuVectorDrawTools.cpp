@@ -46,8 +46,11 @@ void TKuVectorDraw::ScrollBoxDrawMouseDown(QGraphicsItem *sender, Qt::MouseButto
     const TPointD p = sender != nullptr ? sender->mapToScene(QPointF(x, y)) : TPointD(x, y);
     switch (m_insertMode) {
     case vimSelect:
-        if (!shift.testFlag(Qt::ShiftModifier))
+        if (!shift.testFlag(Qt::ShiftModifier)) {
             DeselectAll();
+            RubberBandStart = TPointF(float(p.x()), float(p.y()));
+            RubberBandActive = true;
+        }
         {
             TUpdateGuard bracket(this);
             SetHitTestAll(true);
@@ -69,7 +72,8 @@ void TKuVectorDraw::ScrollBoxDrawMouseDown(QGraphicsItem *sender, Qt::MouseButto
         break;
     }
     default:
-        break; // the other tools come with their object classes
+        CreateObjectByTool(p);
+        break;
     }
 }
 
@@ -78,13 +82,18 @@ void TKuVectorDraw::ScrollBoxDrawMouseMove(QGraphicsItem *sender, Qt::KeyboardMo
 {
     if (DraggedMarker != nullptr)
         DraggedMarker->HandleMouseMove(sender, shift, x, y);
+    else if (RubberBandActive)
+        DragRubberBand(sender != nullptr ? sender->mapToScene(QPointF(x, y)) : TPointD(x, y));
 }
 
 void TKuVectorDraw::ScrollBoxDrawMouseUp(QGraphicsItem *sender, Qt::MouseButton,
-                                         Qt::KeyboardModifiers, double, double)
+                                         Qt::KeyboardModifiers, double x, double y)
 {
     if (DraggedMarker != nullptr)
         DraggedMarker->HandleMouseUp(sender, Qt::LeftButton, Qt::NoModifier, 0, 0);
+    else if (ObjectUnderConstruction == nullptr && m_insertMode == vimMagicWand)
+        UseMagicWand(sender != nullptr ? sender->mapToScene(QPointF(x, y)) : TPointD(x, y));
+    FinishRubberBand();
 }
 
 void TKuVectorDraw::DeselectAll()

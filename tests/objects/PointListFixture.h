@@ -79,9 +79,10 @@ T *PressWithTool(DrawingSurface &surface, TKuVectorInsertMode mode, TPointD at)
     TKuVectorDraw &draw = *surface.draw;
     draw.SetKuVectorInsertMode(mode);
     surface.Press(at);
-    auto *object = new T(&draw, at, at, true);
-    object->SetSelected(true);
-    draw.ObjectUnderConstruction = object;
+    // The document's press makes the object, selects it and holds it as under construction.
+    auto *object = qobject_cast<T *>(draw.ObjectUnderConstruction);
+    EXPECT_NE(object, nullptr);
+    EXPECT_TRUE(object != nullptr && object->GetSelected());
     return object;
 }
 

@@ -1,0 +1,148 @@
+// Loading and saving measurement files of 1,000 and 10,000 objects: the time per object must
+// stay flat (no step that grows with the square of the object count).
+#include "document/KuVectorDraw.h"
+#include "objects/KuVectorMarker.h"
+#include "platform/Base64Text.h"
+#include "platform/DrawingScene.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string Point(int x, int y)
+{
+    return "{\"x\":\"" + std::to_string(x) + ".5\",\"y\":\"" + std::to_string(y) + ".25\"}";
+}
+
+std::string CommonPairs()
+{
+    return "\"LineThickness\":\"1.5\",\"StrokeColor\":\"4294901760\",\"FillColor\":\"0\","
+           "\"UserText\":\"\",\"ShowAutoText\":\"-1\",\"FontSize\":\"12.0\","
+           "\"FontName\":\"Sans\"}";
+}
+
+// A mix of the common object kinds, spread over a 24-megapixel picture.
+std::string Element(int i)
+{
+    const int x = (i * 37) % 5800, y = (i * 53) % 3900;
+    switch (i % 4) {
+    case 0:
+        return "{\"Type\":\"Line\",\"Points\":[" + Point(x, y) + "," + Point(x + 40, y + 30) +
+               "]," + CommonPairs();
+    case 1:
+        return "{\"Type\":\"Rectangle\",\"RotationMarker\":[" + Point(x + 50, y) +
+               "],\"Points\":[" + Point(x, y) + "," + Point(x + 50, y) + "," +
+               Point(x + 50, y + 40) + "," + Point(x, y + 40) + "]," + CommonPairs();
+    case 2:
+        return "{\"Type\":\"Polygon\",\"RotationMarker\":[" + Point(x + 25, y - 10) +
+               "],\"Points\":[" + Point(x, y) + "," + Point(x + 50, y + 5) + "," +
+               Point(x + 30, y + 45) + "," + Point(x + 5, y + 30) + "]," + CommonPairs();
+    default:
+        return "{\"Type\":\"Circle\",\"RotationMarker\":[" + Point(x + 20, y) + "],\"Points\":[" +
+               Point(x, y) + "," + Point(x + 40, y) + "," + Point(x + 40, y + 40) + "," +
+               Point(x, y + 40) + "]," + CommonPairs();
+    }
+}
+
+std::string FileText(int count)
+{
+    std::string text = "{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"ContainsImageData\":\"0\","
+                       "\"Unit\":\"mm\",\"ImageDistance\":\"250.0\",\"RealDistance\":\"10.0\","
+                       "\"RulerVisible\":\"-1\",\"VectorObjects\":[";
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += ',';
+        text += Element(i);
+    }
+    return text + "]}\r\n";
+}
+
+struct TDrawing {
+    DrawingScene scene;
+    std::unique_ptr<TKuVectorDraw> draw = std::make_unique<TKuVectorDraw>(&scene, nullptr);
+};
+
+QString WriteFixture(const QTemporaryDir &folder, int count)
+{
+    const QString fileName = folder.filePath(QStringLiteral("bench_%1.zlt").arg(count));
+    const QByteArray text = QByteArray::fromStdString(FileText(count));
+    QFile file(fileName);
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    return fileName;
+}
+
+void BM_LoadMeasurement(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    QTemporaryDir folder;
+    const QString fileName = WriteFixture(folder, count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto drawing = std::make_unique<TDrawing>();
+        state.ResumeTiming();
+        const bool loaded = drawing->draw->LoadFromFile(fileName);
+        state.PauseTiming();
+        if (!loaded || drawing->draw->GetObjectCount() != count)
+            state.SkipWithError("the fixture did not load");
+        drawing.reset();
+        DraggedMarker = nullptr;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+void BM_SaveMeasurement(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    QTemporaryDir folder;
+    TDrawing drawing;
+    drawing.draw->LoadFromFile(WriteFixture(folder, count));
+    const QString target = folder.filePath(QStringLiteral("saved.zlt"));
+    for (auto _ : state) {
+        if (!drawing.draw->SaveToFile(target, false, QString(), QString()))
+            state.SkipWithError("saving failed");
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+// A measurement with a 24-megapixel photo embedded: about 10 MB of JPEG as Base64 text.
+void BM_PictureMeasurement(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    QByteArray photo(10 * 1024 * 1024, '\0');
+    for (qsizetype i = 0; i < photo.size(); ++i)
+        photo[i] = char((i * 7919) >> 3);
+    const QString imageData = Base64Text::EncodeLines(photo);
+    const QString fileName = folder.filePath(QStringLiteral("photo.zlt"));
+    for (auto _ : state) {
+        TDrawing drawing;
+        if (!drawing.draw->SaveToFile(fileName, true, QStringLiteral("photo.jpg"), imageData) ||
+            !drawing.draw->LoadFromFile(fileName) || drawing.draw->ImageData != imageData)
+            state.SkipWithError("the picture did not travel");
+    }
+    state.SetBytesProcessed(state.iterations() * imageData.size());
+}
+
+BENCHMARK(BM_PictureMeasurement)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMeasurement)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveMeasurement)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

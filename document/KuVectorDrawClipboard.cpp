@@ -1,0 +1,102 @@
+// TKuVectorDraw: the selected objects on the clipboard as JSON text, and pasting them back.
+#include "document/KuVectorDraw.h"
+
+#include "document/KuVectorDrawJson.h"
+#include "foundation/Brevix.h"
+#include "objects/KuVectorObject.h"
+#include "platform/Translation.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+using namespace KuVectorDrawJson;
+
+namespace {
+
+// How far each paste moves its objects beyond the previous one, in picture pixels.
+constexpr double pasteStepX = 12;
+constexpr double pasteStepY = 8;
+
+} // namespace
+
+bool TKuVectorDraw::CopyToClipBoard()
+{
+    try {
+        rapidjson::Document document(rapidjson::kObjectType);
+        TJSONObject root(document, document.GetAllocator());
+        root.AddString("Type", QStringLiteral("KuVectorDraw"));
+        root.AddString("Version", QStringLiteral("100"));
+        AddCalibrationPairs(root);
+        AddObjectArray(root, true);
+        const std::string text = JsonText::WriteCompact(document);
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (clipboard == nullptr)
+            return false;
+        clipboard->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        PasteCount = 1;
+        return true;
+    } catch (const std::exception &error) {
+        ReportError(QStringLiteral("#1210"), _("Internal Error"), _("CopyToClipBoard failed."),
+                    QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+bool TKuVectorDraw::PasteFromClipBoard()
+{
+    TUpdateGuard bracket(this);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr)
+        return false;
+    const QMimeData *content = clipboard->mimeData();
+    if (content == nullptr || !content->hasText())
+        return false;
+    const QString text = content->text();
+    if (text.isEmpty())
+        return false;
+    const QByteArray utf8 = text.toUtf8();
+    rapidjson::Document document;
+    if (!JsonText::Parse(std::string_view(utf8.constData(), size_t(utf8.size())), document) ||
+        !document.IsObject() || document.MemberCount() == 0)
+        return true; // not a measurement: nothing changes
+    DeselectAll();
+    try {
+        PasteObjects(TJSONObject(document, document.GetAllocator()));
+    } catch (const EJSONPairError &) {
+        // A damaged clipboard text ends the paste where it is, without a message.
+    }
+    return true;
+}
+
+void TKuVectorDraw::PasteObjects(const TJSONObject &root)
+{
+    // Type and version are not compared: any text of this form is taken.
+    RequireText(root, "Type");
+    RequireText(root, "Version");
+    const QString unit = RequireText(root, "Unit");
+    const double imageDistance = RequireNumber(root, "ImageDistance");
+    const double realDistance = RequireNumber(root, "RealDistance");
+    const rapidjson::Value &elements = RequireArray(root, "VectorObjects");
+    const double dx = pasteStepX * PasteCount;
+    const double dy = pasteStepY * PasteCount;
+    m_allHitTestOn = false;
+    for (const rapidjson::Value &element : elements.GetArray()) {
+        QString stopReason;
+        TKuVectorObject *object =
+            AddObjectFromJSON(RequireObject(element, root.Allocator()), stopReason);
+        if (!stopReason.isEmpty())
+            throw EJSONPairError(stopReason);
+        if (object == nullptr)
+            continue;
+        object->SetSelected(true);
+        if (object->GetTypeName() == QLatin1String("Scale")) {
+            // The ruler stays where it was and brings its calibration.
+            if (ApplyCalibrationIfSound(unit, imageDistance, realDistance))
+                Fire(OnScaleChanged, nullptr);
+        } else {
+            object->MoveBy(dx, dy);
+        }
+    }
+    ++PasteCount;
+}

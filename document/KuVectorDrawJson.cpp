@@ -1,0 +1,116 @@
+#include "document/KuVectorDrawJson.h"
+
+#include "foundation/Brevix.h"
+#include "platform/NumberText.h"
+#include "platform/Translation.h"
+
+EJSONPairError::EJSONPairError(const QString &message)
+    : std::runtime_error(message.toUtf8().toStdString())
+{
+}
+
+namespace KuVectorDrawJson {
+
+namespace {
+
+[[noreturn]] void ThrowUnreadable(const char *name, const QString &text, const QString &what)
+{
+    throw EJSONPairError(
+        _("The value \"%1\" of \"%2\" is not %3.").arg(text, QString::fromLatin1(name), what));
+}
+
+// A hexadecimal colour text, "$" or "0x" in front; the low 32 bits of its 64-bit value.
+std::optional<std::uint32_t> ParseHexColor(QString text)
+{
+    text = text.trimmed();
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative)
+        text.remove(0, 1);
+    if (text.startsWith(QLatin1Char('$')))
+        text.remove(0, 1);
+    else if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        text.remove(0, 2);
+    else
+        return std::nullopt;
+    if (text.isEmpty() || text.size() > 16)
+        return std::nullopt;
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok, 16);
+    if (!ok)
+        return std::nullopt;
+    const std::uint64_t bits = negative ? ~std::uint64_t(value) + 1 : std::uint64_t(value);
+    return std::uint32_t(bits & 0xFFFFFFFFu);
+}
+
+} // namespace
+
+QString RequireText(const TJSONObject &json, const char *name)
+{
+    const rapidjson::Value *value = json.Find(name);
+    if (value == nullptr)
+        throw EJSONPairError(_("The pair \"%1\" is missing.").arg(QString::fromLatin1(name)));
+    auto text = TJSONObject::ScalarText(*value);
+    if (!text)
+        throw EJSONPairError(_("The pair \"%1\" holds no text.").arg(QString::fromLatin1(name)));
+    return *text;
+}
+
+double RequireNumber(const TJSONObject &json, const char *name)
+{
+    const QString text = RequireText(json, name);
+    const auto value = NumberText::ParseDouble(text.toStdString());
+    if (!value)
+        ThrowUnreadable(name, text, _("a number"));
+    return *value;
+}
+
+bool RequireBool(const TJSONObject &json, const char *name)
+{
+    const QString text = RequireText(json, name);
+    const auto value = NumberText::ParseBool(text.toStdString());
+    if (!value)
+        ThrowUnreadable(name, text, _("a Boolean value"));
+    return *value;
+}
+
+std::uint32_t RequireColor(const TJSONObject &json, const char *name)
+{
+    const QString text = RequireText(json, name);
+    auto value = NumberText::ParseColor(text.toStdString());
+    if (!value)
+        value = ParseHexColor(text);
+    if (!value)
+        ThrowUnreadable(name, text, _("a colour"));
+    return *value;
+}
+
+const rapidjson::Value &RequireArray(const TJSONObject &json, const char *name)
+{
+    const rapidjson::Value *value = json.Find(name);
+    if (value == nullptr)
+        throw EJSONPairError(_("The pair \"%1\" is missing.").arg(QString::fromLatin1(name)));
+    if (!value->IsArray())
+        throw EJSONPairError(_("The pair \"%1\" is not an array.").arg(QString::fromLatin1(name)));
+    return *value;
+}
+
+TJSONObject RequireObject(const rapidjson::Value &element, TJSONAllocator &allocator)
+{
+    if (!element.IsObject())
+        throw EJSONPairError(_("An element of \"VectorObjects\" is not an object."));
+    // Reading never changes the value; the wrapper only wants a non-const one for writing.
+    return TJSONObject(const_cast<rapidjson::Value &>(element), allocator);
+}
+
+void ReportReaderFailure(const char *code, const char *reader)
+{
+    ReportError(QString::fromLatin1(code), _("Internal Error"), _("Function failed."),
+                QString::fromLatin1(reader));
+}
+
+std::int64_t IntegerOrZero(const QString &text)
+{
+    return NumberText::ParseInt64(text.toStdString()).value_or(0);
+}
+
+} // namespace KuVectorDrawJson
