@@ -46,13 +46,7 @@ void TKuVectorObjectBezier::UpdateCurve()
 
 double TKuVectorObjectBezier::GetLength() const
 {
-    if (MarkerCount() >= 3)
-        return m_curve.Length;
-    if (MarkerCount() == 2) {
-        const TPointD d = GetMarkerPoint(1) - GetMarkerPoint(0);
-        return std::hypot(d.x(), d.y());
-    }
-    return 0;
+    return SmoothCurve::MeasuredLength(m_curve, MarkerPoints());
 }
 
 TKuVectorObjectPolygonBase::TLabelValue TKuVectorObjectBezier::LabelValue()
@@ -63,11 +57,7 @@ TKuVectorObjectPolygonBase::TLabelValue TKuVectorObjectBezier::LabelValue()
 
 QRectF TKuVectorObjectBezier::DrawingExtent() const
 {
-    const QRectF box = TKuVectorObjectPolygonBase::DrawingExtent();
-    if (m_curve.Segments.empty())
-        return box;
-    return box.united(
-        QRectF(QPointF(m_curve.Left, m_curve.Top), QPointF(m_curve.Right, m_curve.Bottom)));
+    return TKuVectorObjectPolygonBase::DrawingExtent().united(SmoothCurve::BoundsOf(m_curve));
 }
 
 void TKuVectorObjectBezier::Draw(QPainter &canvas)
