@@ -29,11 +29,8 @@ void TKuVectorObjectBezier::CreateValueList()
 
 void TKuVectorObjectBezier::CreatePropertyList()
 {
-    using namespace PointListProperties;
     PropertyList.Clear();
-    AddLabelEntries(PropertyList);
-    PropertyList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
-    AddStrokeEntries(PropertyList);
+    PointListProperties::AddTurnableEntries(PropertyList, false);
 }
 
 void TKuVectorObjectBezier::UpdateCurve()

@@ -50,12 +50,8 @@ void TKuVectorObjectBezierClosed::CreateValueList()
 
 void TKuVectorObjectBezierClosed::CreatePropertyList()
 {
-    using namespace PointListProperties;
     PropertyList.Clear();
-    AddLabelEntries(PropertyList);
-    PropertyList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
-    AddStrokeEntries(PropertyList);
-    PropertyList.Add("FillColor", Details(_("Fill Color"), ptColor, putNone));
+    PointListProperties::AddTurnableEntries(PropertyList, true);
 }
 
 void TKuVectorObjectBezierClosed::UpdateCurve()
