@@ -291,11 +291,7 @@ TEST_F(PolygonTest, DoubleClickFinishesAndDropsTheDuplicatePoint)
     std::vector<QObject *> inserted, changed;
     draw.OnObjectInserted = [&](QObject *sender) { inserted.push_back(sender); };
     draw.OnObjectChanged = [&](QObject *sender) { changed.push_back(sender); };
-    const QPoint local = surface.ViewPoint(e);
-    QMouseEvent event(QEvent::MouseButtonDblClick, local,
-                      surface.view.viewport()->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(surface.view.viewport(), &event);
+    SendDoubleClickPress(surface, e);
     surface.Release(e);
 
     EXPECT_EQ(Points(*polygon), (std::vector<TPointD>{a, b, c, d, e}));
