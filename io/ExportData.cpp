@@ -155,11 +155,12 @@ QFrame *CreateBandRectangle(QWidget *parent, int width)
     return frame;
 }
 
-QPushButton *CreateBandButton(QFrame *rectangle, const QString &text)
+QPushButton *CreateBandButton(QFrame *rectangle, const QString &name, const QString &text)
 {
     auto *layout = new QVBoxLayout(rectangle);
     layout->setContentsMargins(14, 14, 14, 14);
     auto *button = new QPushButton(text, rectangle);
+    button->setObjectName(name);
     layout->addWidget(button);
     return button;
 }
@@ -187,6 +188,7 @@ void TFormExportData::CreateComponents()
 
     auto *dataLayout = new QHBoxLayout;
     ListBoxProperties = new QListWidget(this);
+    ListBoxProperties->setObjectName(QStringLiteral("ListBoxProperties"));
     ListBoxProperties->setFixedWidth(129);
     ListBoxProperties->setFocusPolicy(Qt::NoFocus);
     connect(ListBoxProperties, &QListWidget::itemChanged, this,
@@ -194,10 +196,12 @@ void TFormExportData::CreateComponents()
     dataLayout->addWidget(ListBoxProperties);
 
     StringGridData = new QTableWidget(0, 0, this);
+    StringGridData->setObjectName(QStringLiteral("StringGridData"));
     StringGridData->setAlternatingRowColors(true);
     StringGridData->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGridData->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGridData->setShowGrid(true);
+    StringGridData->verticalHeader()->hide();
     QHeaderView *header = StringGridData->horizontalHeader();
     header->setSectionsMovable(true);
     header->setSectionsClickable(true);
@@ -210,6 +214,7 @@ void TFormExportData::CreateComponents()
     mainLayout->addLayout(dataLayout, 1);
 
     StatusBarExport = new QStatusBar(this);
+    StatusBarExport->setObjectName(QStringLiteral("StatusBarExport"));
     StatusBarExport->setFixedHeight(22);
     StatusBarExport->setSizeGripEnabled(true);
     mainLayout->addWidget(StatusBarExport);
@@ -218,9 +223,10 @@ void TFormExportData::CreateComponents()
 QWidget *TFormExportData::CreateControlBand()
 {
     auto *band = new QWidget(this);
+    band->setObjectName(QStringLiteral("LayoutControl"));
     band->setFixedHeight(73);
-    band->setAutoFillBackground(true);
-    band->setStyleSheet(QStringLiteral("background: white;"));
+    band->setAttribute(Qt::WA_StyledBackground);
+    band->setStyleSheet(QStringLiteral("QWidget#LayoutControl { background: white; }"));
     auto *layout = new QHBoxLayout(band);
     layout->setContentsMargins(7, 7, 7, 7);
     layout->setSpacing(7);
@@ -230,6 +236,8 @@ QWidget *TFormExportData::CreateControlBand()
     CheckBoxShowUnits = new QCheckBox(_("Show Units"), options);
     CheckBoxShowUnits->setChecked(true);
     CheckBoxShowCoord = new QCheckBox(_("Show Coordinates"), options);
+    CheckBoxShowUnits->setObjectName(QStringLiteral("CheckBoxShowUnits"));
+    CheckBoxShowCoord->setObjectName(QStringLiteral("CheckBoxShowCoord"));
     optionsLayout->addWidget(CheckBoxShowUnits);
     optionsLayout->addWidget(CheckBoxShowCoord);
     connect(CheckBoxShowUnits, &QCheckBox::toggled, this,
@@ -239,18 +247,19 @@ QWidget *TFormExportData::CreateControlBand()
     layout->addWidget(options);
 
     QFrame *xml = CreateBandRectangle(band, 120);
-    ButtonExportXLS = CreateBandButton(xml, _("Export XML"));
+    ButtonExportXLS = CreateBandButton(xml, QStringLiteral("ButtonExportXLS"), _("Export XML"));
     ButtonExportXLS->setToolTip(_("Use Export XML for Excel or other spreadsheet software"));
     connect(ButtonExportXLS, &QPushButton::clicked, this, &TFormExportData::ButtonExportXLSClick);
     layout->addWidget(xml);
 
     QFrame *csv = CreateBandRectangle(band, 120);
-    ButtonExportCSV = CreateBandButton(csv, _("Export CSV"));
+    ButtonExportCSV = CreateBandButton(csv, QStringLiteral("ButtonExportCSV"), _("Export CSV"));
     connect(ButtonExportCSV, &QPushButton::clicked, this, &TFormExportData::ButtonExportCSVClick);
     layout->addWidget(csv);
 
     QFrame *clipboard = CreateBandRectangle(band, 120);
-    ButtonClipboard = CreateBandButton(clipboard, _("Clipboard"));
+    ButtonClipboard =
+        CreateBandButton(clipboard, QStringLiteral("ButtonClipboard"), _("Clipboard"));
     connect(ButtonClipboard, &QPushButton::clicked, this, &TFormExportData::ButtonClipboardClick);
     layout->addWidget(clipboard);
     layout->addStretch(1);
@@ -378,6 +387,8 @@ void TFormExportData::FillGrid(TKuVectorDraw *document, double pixelsPerUnit,
     ClearGrid();
     if (!document)
         return;
+    const TWaitCursorGuard busy;
+    StringGridData->setUpdatesEnabled(false);
     StringGridData->setRowCount(RowCountFor(*document));
     const bool pointRows = CheckBoxShowCoord->isChecked();
     int row = 0;
@@ -390,6 +401,7 @@ void TFormExportData::FillGrid(TKuVectorDraw *document, double pixelsPerUnit,
             FillPointRows(i, row);
         row += rows;
     }
+    StringGridData->setUpdatesEnabled(true);
 }
 
 int TFormExportData::RowCountFor(const TKuVectorDraw &document) const
