@@ -270,9 +270,7 @@ QWidget *TFormExportData::CreateControlBand()
 
 int TFormExportData::Execute(TKuVectorDraw *document, double pixelsPerUnit, const QString &unitText)
 {
-    if (!ColumnsInitialized)
-        InitColumns();
-    FillGrid(document, pixelsPerUnit, unitText);
+    PrepareTable(document, pixelsPerUnit, unitText);
     return exec();
 }
 
@@ -280,12 +278,18 @@ bool TFormExportData::ExportToFile(TKuVectorDraw *document, double pixelsPerUnit
                                    const QString &unitText, const QString &fileName,
                                    QString *errorText)
 {
-    if (!ColumnsInitialized)
-        InitColumns();
-    FillGrid(document, pixelsPerUnit, unitText);
+    PrepareTable(document, pixelsPerUnit, unitText);
     if (QFileInfo(fileName).suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0)
         return ExportXML(fileName, errorText);
     return ExportCSV(fileName, errorText);
+}
+
+void TFormExportData::PrepareTable(TKuVectorDraw *document, double pixelsPerUnit,
+                                   const QString &unitText)
+{
+    if (!ColumnsInitialized)
+        InitColumns();
+    FillGrid(document, pixelsPerUnit, unitText);
 }
 
 // ---- columns ----
@@ -608,31 +612,25 @@ bool TFormExportData::ExportXML(const QString &fileName, QString *errorText)
 
 void TFormExportData::ButtonExportCSVClick()
 {
-    const std::optional<TFileDialogResult> chosen =
-        Modal().AskSaveFileName(SaveRequest(QStringLiteral("csv")));
-    if (!chosen)
-        return;
-    QString errorText;
-    if (!ExportCSV(chosen->FileName, &errorText))
-        ReportSaveFailure("#1570", chosen->FileName, errorText);
+    SaveAsChosenFile(QStringLiteral("csv"), "#1570", &TFormExportData::ExportCSV);
 }
 
 void TFormExportData::ButtonExportXLSClick()
 {
-    const std::optional<TFileDialogResult> chosen =
-        Modal().AskSaveFileName(SaveRequest(QStringLiteral("xml")));
+    SaveAsChosenFile(QStringLiteral("xml"), "#1571", &TFormExportData::ExportXML);
+}
+
+// Asks for the file name and writes it; the dialog stays open and only a failure is told.
+void TFormExportData::SaveAsChosenFile(const QString &extension, const char *failureCode,
+                                       TExporter exporter)
+{
+    const std::optional<TFileDialogResult> chosen = Modal().AskSaveFileName(SaveRequest(extension));
     if (!chosen)
         return;
     QString errorText;
-    if (!ExportXML(chosen->FileName, &errorText))
-        ReportSaveFailure("#1571", chosen->FileName, errorText);
-}
-
-void TFormExportData::ReportSaveFailure(const char *code, const QString &fileName,
-                                        const QString &errorText)
-{
-    ReportError(QLatin1String(code), _("Error"), _("The data file could not be saved."),
-                QDir::toNativeSeparators(fileName) + QLatin1Char('\n') + errorText);
+    if (!(this->*exporter)(chosen->FileName, &errorText))
+        ReportError(QLatin1String(failureCode), _("Error"), _("The data file could not be saved."),
+                    QDir::toNativeSeparators(chosen->FileName) + QLatin1Char('\n') + errorText);
 }
 
 void TFormExportData::ButtonClipboardClick()

@@ -89,6 +89,8 @@ protected:
 
 private:
     void CreateComponents();
+    // The columns built on first use, then the table filled from the document.
+    void PrepareTable(TKuVectorDraw *document, double pixelsPerUnit, const QString &unitText);
     QWidget *CreateControlBand();
     void AppendColumn(const QString &key, const QString &header);
     void RemoveColumn(int index);
@@ -102,7 +104,8 @@ private:
     int RowCountFor(const TKuVectorDraw &document) const;
     void FillObjectCells(int objectIndex, int row);
     void FillPointRows(int objectIndex, int firstRow);
-    void ReportSaveFailure(const char *code, const QString &fileName, const QString &errorText);
+    using TExporter = bool (TFormExportData::*)(const QString &, QString *);
+    void SaveAsChosenFile(const QString &extension, const char *failureCode, TExporter exporter);
 
     bool ColumnsInitialized = false;
     std::vector<std::pair<QString, QString>> ColumnKeys; // key, translated header
