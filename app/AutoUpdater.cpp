@@ -190,16 +190,19 @@ TAutoUpdater::TAnswer TAutoUpdater::Get(const QString &address, int timeoutMs, q
     bool tooLong = false;
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [&, reply](qint64 received, qint64 total) {
-                         if (received > maxSize) {
-                             tooLong = true;
-                             reply->abort();
-                             return;
-                         }
-                         if (reportProgress)
-                             HttpWork(received, total);
-                     });
+    QObject::connect(
+        reply, &QNetworkReply::downloadProgress, reply, [&, reply](qint64 received, qint64) {
+            if (received > maxSize) {
+                tooLong = true;
+                reply->abort();
+                return;
+            }
+            // The announced length, not Qt's total, which is the received
+            // count at the end of an answer without one.
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (reportProgress)
+                HttpWork(received, length.isValid() ? length.toLongLong() : -1);
+        });
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 
