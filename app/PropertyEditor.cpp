@@ -402,6 +402,9 @@ void TFormPropertyEditor::FontComboEditChange(QObject *sender)
     auto *fonts = qobject_cast<QComboBox *>(sender);
     if (!fonts || Updating || !CurrentObject)
         return;
+    // Enter in the edit also activates the item of that name: one write is enough.
+    if (fonts->currentText() == GetValueText(PropertyName(fonts)))
+        return;
     SetObjectPropValue(CurrentObject, PropertyName(fonts), fonts->currentText());
     UpdateCurrentObject();
 }
