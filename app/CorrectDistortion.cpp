@@ -135,7 +135,7 @@ void TFormCorrectDistortion::CreateDataControls()
 void TFormCorrectDistortion::CreateColorControls()
 {
     LayoutColors = new QWidget(LayoutControls);
-    LayoutColors->setFixedWidth(89);
+    LayoutColors->setFixedWidth(120);
     ComboColorBoxStroke = new ColorComboBox(LayoutColors);
     ComboColorBoxStroke->SetColor(0xFF4894FAu);
     auto *colors = new QVBoxLayout(LayoutColors);
@@ -257,12 +257,10 @@ void TFormCorrectDistortion::ZoomChange()
 {
     if (!(m_zoom > 0) || !m_drawing)
         return;
-    m_frame->setUpdatesEnabled(false);
     m_frame->SetZoom(m_zoom);
     m_drawing->DeselectAll();
     m_drawing->SetMarkerSize(static_cast<float>(ScreenMarkerSize / m_zoom));
     m_drawing->SetZoom(m_zoom);
-    m_frame->setUpdatesEnabled(true);
 }
 
 double TFormCorrectDistortion::FittingZoom() const
