@@ -241,7 +241,8 @@ QString TFormPrintPreview::LoadReport(const QString &fileName, bool preview)
         return QString();
     }
     m_reportFileName = fileName;
-    m_tempFiles << fileName;
+    if (!m_tempFiles.contains(fileName))
+        m_tempFiles << fileName;
     const IniFile ini(fileName);
     if (!ini.IsReadable())
         return ini.ErrorText();
