@@ -276,6 +276,11 @@ QString TFormPrintPreview::LoadReport(const QString &fileName, bool preview)
     QPainter printPainter;
     if (!printPainter.begin(m_printer.get()))
         return _("The printer did not accept the print job.");
+    // Objects are placed on the paper image; a template's resolution may have changed the
+    // printer's page since the paper was made, so the paper is mapped onto the whole page.
+    if (!m_paperBitmap.isNull())
+        printPainter.scale(double(m_printer->width()) / m_paperBitmap.width(),
+                           double(m_printer->height()) / m_paperBitmap.height());
     m_printPainter = &printPainter;
     const QString failure = DrawObjects(ini);
     m_printPainter = nullptr;

@@ -405,6 +405,27 @@ TEST_F(PrintPreviewTest, PrintPutsTheSameObjectsOnOnePdfPage)
                  }).isEmpty());
 }
 
+TEST_F(PrintPreviewTest, PrintedPageMatchesThePreviewWhenTheTemplateChangedTheResolution)
+{
+    // With a printer chosen the paper keeps its size while the template sets 300 dpi.
+    UsePrinters({"Office"}, "Office");
+    preview.FillPrinterList();
+    const QString pdf = folder.filePath("printed.pdf");
+    preview.Printer().setOutputFileName(pdf);
+    ASSERT_TRUE(Preview("[Printer]\nResolution=300\n[Object001]\nType=Rectangle\nX=50\nY=50\n"
+                        "Width=50\nHeight=50\nFillColor=0xFFFF0000\n"));
+    ASSERT_EQ(preview.Printer().resolution(), 300);
+    const QSize paperSize = Paper().size();
+    preview.ButtonPrintClick();
+
+    QPdfDocument printed;
+    ASSERT_EQ(printed.load(pdf), QPdfDocument::Error::None);
+    const QImage page = printed.render(0, paperSize);
+    EXPECT_TRUE(
+        NearlyEqual(PixelsWhere(page, [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 50; }),
+                    PaperRect(50, 50, 50, 50)));
+}
+
 TEST_F(PrintPreviewTest, PrinterThatRefusesTheJobIsReported)
 {
     preview.Printer().setOutputFileName(folder.filePath("no/such/folder/out.pdf"));
