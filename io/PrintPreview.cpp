@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 TFormPrintPreview *FormPrintPreview = nullptr;
 
@@ -33,6 +34,8 @@ namespace {
 constexpr int PaperMargin = 10;
 // Font sizes beyond this many paper pixels are drawn at this size: larger than any page.
 constexpr double LargestFontPixels = 32767;
+// 8192 by 8192 pixels: A3 paper at 600 dpi and anything smaller keep their full size.
+constexpr double MaxPaperPixels = 8192.0 * 8192.0;
 
 QColor ArgbColor(quint32 argb)
 {
@@ -98,6 +101,21 @@ QRectF FittedPictureRect(const QRectF &rect, QSize picture)
     const float top = float(rect.top()) + (rh - float(picture.height()) * s) * 0.5f;
     return QRectF(QPointF(rect.left(), top),
                   QPointF(rect.right(), top + float(picture.height()) * s));
+}
+
+// The paper image is the printer page in pixels, except that a resolution from the template
+// may not make it larger than MaxPaperPixels: such a page is shrunk, keeping its shape. Every
+// placement is relative to the paper, and printing maps the paper onto the whole page, so only
+// the preview's own sharpness suffers.
+QSize PaperSize(QSize page)
+{
+    if (page.width() <= 0 || page.height() <= 0)
+        return QSize(0, 0);
+    const double pixels = double(page.width()) * page.height();
+    if (pixels <= MaxPaperPixels)
+        return page;
+    const double shrink = std::sqrt(MaxPaperPixels / pixels);
+    return QSize(std::max(1, int(page.width() * shrink)), std::max(1, int(page.height() * shrink)));
 }
 
 bool SameFile(const QString &left, const QString &right)
@@ -218,11 +236,11 @@ void TFormPrintPreview::ApplyResolution()
 void TFormPrintPreview::SetupPaper()
 {
     ApplyResolution();
-    const int width = m_printer->width();
-    const int height = m_printer->height();
-    m_rectanglePageBackground->setFixedSize(width + 2 * PaperMargin, height + 2 * PaperMargin);
-    m_imagePaper->setGeometry(PaperMargin, PaperMargin, width, height);
-    m_paperBitmap = QImage(std::max(0, width), std::max(0, height), QImage::Format_ARGB32);
+    const QSize paper = PaperSize(QSize(m_printer->width(), m_printer->height()));
+    m_rectanglePageBackground->setFixedSize(paper.width() + 2 * PaperMargin,
+                                            paper.height() + 2 * PaperMargin);
+    m_imagePaper->setGeometry(PaperMargin, PaperMargin, paper.width(), paper.height());
+    m_paperBitmap = QImage(paper, QImage::Format_ARGB32);
     m_paperBitmap.fill(0xFFFFFFFF);
     ShowPaper();
 }

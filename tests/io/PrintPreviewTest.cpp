@@ -201,12 +201,14 @@ TEST_F(PrintPreviewTest, OutsideInputNeverBreaksTheDrawing)
         "[Object001]\nType=Text\nValue=x\nFontSize100=-2147483648\n",
         "[Object001]\nType=Image\nFileName=" + folder.path().toUtf8() + "\n",
         "[Printer]\nResolution=-1\n[Paper]\nOrientation=\n",
+        "[Printer]\nResolution=2147483647\n[Object001]\nType=Text\nValue=x\n",
         "[Object001\nType=Text\n=\n[]\n",
     };
     for (const QByteArray &text : cases) {
+        preview.Printer().setResolution(96);
         preview.SetupPaper();
         preview.LoadReport(Template(text), true);
-        EXPECT_EQ(Paper().size(), QSize(preview.Printer().width(), preview.Printer().height()));
+        EXPECT_LE(double(Paper().width()) * Paper().height(), 8192.0 * 8192.0);
     }
 }
 
@@ -224,6 +226,18 @@ TEST_F(PrintPreviewTest, TemplateResolutionAppliesFrom72DotsPerInch)
         EXPECT_EQ(preview.Printer().resolution(), c.Printer) << c.Value.toStdString();
         EXPECT_NEAR(Paper().width(), 210 / 25.4 * c.Printer, 2) << c.Value.toStdString();
     }
+}
+
+TEST_F(PrintPreviewTest, HugeTemplateResolutionKeepsThePaperImageBounded)
+{
+    ASSERT_TRUE(Preview("[Printer]\nResolution=20000\n"
+                        "[Object001]\nType=Rectangle\nX=50\nWidth=50\nFillColor=0xFFFF0000\n"));
+    EXPECT_EQ(preview.Printer().resolution(), 20000);
+    const QSize paper = Paper().size();
+    EXPECT_LE(double(paper.width()) * paper.height(), 8192.0 * 8192.0);
+    EXPECT_NEAR(double(paper.width()) / paper.height(), 210.0 / 297.0, 0.001);
+    EXPECT_EQ(Paper().pixel(paper.width() * 3 / 4, paper.height() / 20), Red);
+    EXPECT_EQ(Paper().pixel(paper.width() / 4, paper.height() / 20), 0xFFFFFFFFu);
 }
 
 TEST_F(PrintPreviewTest, TemplateOrientationAppliesWhileNoPrinterIsChosen)
