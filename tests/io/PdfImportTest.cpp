@@ -214,6 +214,27 @@ TEST_F(PdfImportTest, DamagedFilesAreReportedAs150)
     }
 }
 
+TEST_F(PdfImportTest, PasswordProtectedDocumentIsReportedAs150)
+{
+    // Standard security with check values that no empty password matches.
+    const QByteArray user(32, '\x5a'), owner(32, '\x33');
+    form.LoadPdf(
+        FileOf("%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+               "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+               "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 100 100]>>endobj\n"
+               "4 0 obj<</Filter/Standard/V 1/R 2/O<" +
+               owner.toHex() + ">/U<" + user.toHex() +
+               ">/P -4>>endobj\ntrailer<</Root 1 0 R/Encrypt 4 0 R"
+               "/ID[<00112233445566778899AABBCCDDEEFF><00112233445566778899AABBCCDDEEFF>]>>"
+               "\n%%EOF\n"));
+    EXPECT_TRUE(form.FileName().isEmpty());
+    const auto shown = modal.CallsOf(TCallKind::Message);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].Text.startsWith("Internal Error #150: Open PDF file failed.\n\n"
+                                         "The document is protected by a password."))
+        << shown[0].Text.toStdString();
+}
+
 TEST_F(PdfImportTest, DocumentWithoutPagesFails)
 {
     form.LoadPdf(FileOf("%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
