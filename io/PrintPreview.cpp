@@ -126,12 +126,16 @@ bool SameFile(const QString &left, const QString &right)
 
 } // namespace
 
-TFormPrintPreview::TFormPrintPreview(QWidget *parent)
-    : QDialog(parent), m_printer(std::make_unique<QPrinter>())
+TFormPrintPreview::TFormPrintPreview(QWidget *parent, QPrinter *printer)
+    : QDialog(parent), m_printer(printer)
 {
     setObjectName("TFormPrintPreview");
     setWindowTitle(_("Print Preview"));
-    m_printer->setDocName(_("Korvan Veltis"));
+    if (!m_printer) {
+        m_ownPrinter = std::make_unique<QPrinter>();
+        m_ownPrinter->setDocName(_("Korvan Veltis"));
+        m_printer = m_ownPrinter.get();
+    }
     m_printerCatalog.DeviceNames = [] { return QPrinterInfo::availablePrinterNames(); };
     m_printerCatalog.ActiveDeviceName = [this] { return m_printer->printerName(); };
     m_printerCatalog.Activate = [this](const QString &name) { m_printer->setPrinterName(name); };
@@ -292,7 +296,7 @@ QString TFormPrintPreview::LoadReport(const QString &fileName, bool preview)
         return failure;
     }
     QPainter printPainter;
-    if (!printPainter.begin(m_printer.get()))
+    if (!printPainter.begin(m_printer))
         return _("The printer did not accept the print job.");
     // Objects are placed on the paper image; a template's resolution may have changed the
     // printer's page since the paper was made, so the paper is mapped onto the whole page.

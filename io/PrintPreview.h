@@ -22,7 +22,7 @@ class QWidget;
 // or open the printer setup, and prints the same objects as one page. Closing it deletes the
 // temporary files of the print run (the template copy and the drawing's screenshot).
 //
-// The dialog lives for the whole program and owns the program's printer. A print run (see
+// The dialog lives for the whole program and prints on the program's printer. A print run (see
 // PrintTemplate.h): FillPrinterList(), SetScreenshotFileName(), LoadReport(copy, true), exec().
 class TFormPrintPreview : public QDialog {
     Q_OBJECT
@@ -35,7 +35,9 @@ public:
         std::function<void(const QString &deviceName)> Activate;
     };
 
-    explicit TFormPrintPreview(QWidget *parent = nullptr);
+    // Prints on the given printer, which must outlive the dialog (the main window's); without
+    // one the dialog makes a printer of its own, titled "Korvan Veltis".
+    explicit TFormPrintPreview(QWidget *parent = nullptr, QPrinter *printer = nullptr);
     ~TFormPrintPreview() override;
 
     QPrinter &Printer() const { return *m_printer; }
@@ -112,7 +114,8 @@ private:
     QString m_reportFileName;
     QStringList m_tempFiles;
 
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPrinter> m_ownPrinter;
+    QPrinter *m_printer = nullptr;
     TPrinterCatalog m_printerCatalog;
     QString m_screenshotFileName;
     QImage m_paperBitmap;

@@ -317,6 +317,17 @@ TEST_F(PrintPreviewTest, ChoosingAPrinterReloadsTheReport)
     EXPECT_FALSE(PixelsOf(Paper(), Red).isEmpty());
 }
 
+TEST_F(PrintPreviewTest, PrintsOnTheProgramsPrinterWhenGivenOne)
+{
+    QPrinter program;
+    program.setOutputFormat(QPrinter::PdfFormat);
+    program.setDocName("Title of the program");
+    TFormPrintPreview shared(nullptr, &program);
+    EXPECT_EQ(&shared.Printer(), &program);
+    EXPECT_EQ(program.docName(), "Title of the program");
+    EXPECT_EQ(preview.Printer().docName(), "Korvan Veltis");
+}
+
 TEST_F(PrintPreviewTest, MissingReportIsReportedAs36)
 {
     const QString missing = folder.filePath("gone.def");
