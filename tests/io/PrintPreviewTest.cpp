@@ -1,6 +1,7 @@
 #include "io/PrintFixture.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -414,7 +415,8 @@ TEST_F(PrintPreviewTest, PrintPutsTheSameObjectsOnOnePdfPage)
     ASSERT_EQ(printed.load(pdf), QPdfDocument::Error::None);
     ASSERT_EQ(printed.pageCount(), 1);
     const QImage page = printed.render(0, shown.size());
-    page.save(QDir::current().filePath("printed-page.png"));
+    // Left in the build folder for anyone to look at.
+    page.save(QDir(QCoreApplication::applicationDirPath()).filePath("../printed-page.png"));
     EXPECT_TRUE(NearlyEqual(PixelsWhere(page,
                                         [](QRgb p) {
                                             return qRed(p) > 200 && qGreen(p) < 50 &&
