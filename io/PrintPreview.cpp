@@ -320,10 +320,12 @@ bool TFormPrintPreview::ChoosePrinterOfTemplate(const QString &printerName)
     const auto found = std::find_if(names.begin(), names.end(), [&](const QString &name) {
         return name.compare(printerName, Qt::CaseInsensitive) == 0;
     });
-    if (found == names.end() || m_comboBoxPrinter->currentIndex() == found - names.begin())
+    const int index = static_cast<int>(found - names.begin());
+    if (found == names.end() || m_comboBoxPrinter->currentIndex() == index)
         return false;
-    m_comboBoxPrinter->setCurrentIndex(static_cast<int>(found - names.begin()));
-    return true;
+    // The list may not hold that entry (not filled since the printers changed).
+    m_comboBoxPrinter->setCurrentIndex(index);
+    return m_comboBoxPrinter->currentIndex() == index;
 }
 
 QString TFormPrintPreview::DrawObjects(const IniFile &ini)

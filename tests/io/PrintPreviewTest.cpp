@@ -308,6 +308,15 @@ TEST_F(PrintPreviewTest, TemplatePrinterCountsOnlyUntilAPrinterIsChosen)
     EXPECT_EQ(preview.Printer().pageLayout().orientation(), orientation);
 }
 
+TEST_F(PrintPreviewTest, TemplatePrinterMissingFromTheListStillDrawsTheReport)
+{
+    UsePrinters({"Office"}, "Missing"); // installed since the list was last filled
+    ASSERT_TRUE(Preview("[Printer]\nName=office\n"
+                        "[Object001]\nType=Rectangle\nFillColor=0xFFFF0000\n"));
+    EXPECT_FALSE(preview.PrinterChosen());
+    EXPECT_TRUE(NearlyEqual(PixelsOf(Paper(), Red), PaperRect(0, 0, 10, 10)));
+}
+
 TEST_F(PrintPreviewTest, ChoosingAPrinterReloadsTheReport)
 {
     UsePrinters({"Office", "Lab"}, "Office");
