@@ -63,9 +63,10 @@ TEST_F(PrintPreviewTest, ColoursTakeDecimalOrEitherHexadecimalSpelling)
     }
 }
 
-TEST_F(PrintPreviewTest, ListEndsAtTheFirstGapAndSkipsUnknownTypes)
+TEST_F(PrintPreviewTest, ListRunsFrom001ToTheFirstGapAndSkipsUnknownTypes)
 {
-    ASSERT_TRUE(Preview("[Object001]\nType=Rectangle\nX=0\nFillColor=0xFFFF0000\n"
+    ASSERT_TRUE(Preview("[Object000]\nType=Rectangle\nX=80\nFillColor=0xFF00FF00\n"
+                        "[Object001]\nType=Rectangle\nX=0\nFillColor=0xFFFF0000\n"
                         "[Object002]\nType=Circle\nX=20\nFillColor=0xFF00FF00\n"
                         "[Object003]\nType=Rectangle\nX=40\nFillColor=0xFF0000FF\n"
                         "[Object005]\nType=Rectangle\nX=60\nFillColor=0xFF00FF00\n"));
