@@ -307,6 +307,28 @@ TEST_F(PolygonTest, DoubleClickFinishesAndDropsTheDuplicatePoint)
     delete polygon;
 }
 
+TEST_F(PolygonTest, InsertionHandlerMayDeleteThePolygonItFinishes)
+{
+    const TPointD a(20, 20), b(120, 20), c(120, 120), d(20, 120);
+    PressWithTool<TKuVectorObjectPolygon>(surface, vimPolygon, a);
+    surface.Release(a);
+    for (const TPointD &p : {b, c}) {
+        surface.Move(p);
+        surface.Click(p);
+    }
+    surface.Move(d);
+    surface.Click(d);
+    // As a cancelled dialog does: the new object goes while its creation is ending.
+    draw.OnObjectInserted = [&](QObject *) { draw.DeleteSelected(); };
+    SendDoubleClickPress(surface, d);
+    surface.Release(d);
+    draw.OnObjectInserted = nullptr;
+
+    EXPECT_EQ(draw.GetObjectCount(), 0);
+    EXPECT_EQ(draw.ObjectUnderConstruction, nullptr);
+    EXPECT_EQ(DraggedMarker, nullptr);
+}
+
 TEST_F(PolygonTest, DoubleClickAfterOneClickDoesNotFinish)
 {
     const TPointD a(20, 20), b(120, 20);
