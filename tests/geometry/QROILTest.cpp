@@ -95,6 +95,26 @@ TEST(QROILSplitTest, LabelCountsTheComponentsPlusOneAndBoxesThem)
     EXPECT_EQ(count, 1);
 }
 
+// An element above 1 starts out with its value minus 1 as its label, so labelling takes it as
+// labelled already; a label beyond the components found has no box to widen.
+TEST(QROILSplitTest, ElementsAboveOneKeepTheirStartingLabelAndWidenNoBox)
+{
+    TQROIL mask = MaskFromRows({"..#", "..."});
+    mask.SetElement(0, 0, 5);
+    mask.SetElement(0, 1, 200);
+    TQMatrix<std::int32_t> labels;
+    std::vector<std::int32_t> minX, maxX, minY, maxY;
+    int count = 0;
+    mask.Label(labels, minX, maxX, minY, maxY, count, 1);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(labels(0, 0), 4);
+    EXPECT_EQ(labels(0, 1), 199);
+    EXPECT_EQ(labels(2, 0), 1);
+    EXPECT_EQ(minX, (std::vector<std::int32_t>{3, 2}));
+    EXPECT_EQ(maxY, (std::vector<std::int32_t>{-1, 0}));
+    EXPECT_EQ(Regions(*mask.Split(1)), (std::vector<TRegionInfo>{{2, 0, {"#"}}}));
+}
+
 // The region of the start element as splitting the whole mask and picking it gives it.
 std::unique_ptr<TQROIL> PickedRegion(const TQROIL &mask, int x, int y, int connectivity)
 {
