@@ -77,22 +77,28 @@ TEST(QROILSplitTest, RegionsComeInScanOrderCutToTheirBoxesAndPlacedByTheirOrigin
     }
 }
 
+// What Label gives for a mask with eight neighbours.
+struct TLabelling {
+    explicit TLabelling(const TQROIL &mask)
+    {
+        mask.Label(Labels, MinX, MaxX, MinY, MaxY, Count, 1);
+    }
+
+    TQMatrix<std::int32_t> Labels;
+    std::vector<std::int32_t> MinX, MaxX, MinY, MaxY;
+    int Count = 0;
+};
+
 TEST(QROILSplitTest, LabelCountsTheComponentsPlusOneAndBoxesThem)
 {
-    const TQROIL mask = MaskFromRows({"#..#", "#..#", "...."});
-    TQMatrix<std::int32_t> labels;
-    std::vector<std::int32_t> minX, maxX, minY, maxY;
-    int count = 0;
-    mask.Label(labels, minX, maxX, minY, maxY, count, 1);
-    EXPECT_EQ(count, 3);
-    EXPECT_EQ(labels(0, 1), 1);
-    EXPECT_EQ(labels(3, 0), 2);
-    EXPECT_EQ(labels(1, 1), -1);
-    EXPECT_EQ(minX, (std::vector<std::int32_t>{4, 0, 3}));
-    EXPECT_EQ(maxY, (std::vector<std::int32_t>{-1, 1, 1}));
-    TQROIL empty(0, 0);
-    empty.Label(labels, minX, maxX, minY, maxY, count, 1);
-    EXPECT_EQ(count, 1);
+    const TLabelling labelling(MaskFromRows({"#..#", "#..#", "...."}));
+    EXPECT_EQ(labelling.Count, 3);
+    EXPECT_EQ(labelling.Labels(0, 1), 1);
+    EXPECT_EQ(labelling.Labels(3, 0), 2);
+    EXPECT_EQ(labelling.Labels(1, 1), -1);
+    EXPECT_EQ(labelling.MinX, (std::vector<std::int32_t>{4, 0, 3}));
+    EXPECT_EQ(labelling.MaxY, (std::vector<std::int32_t>{-1, 1, 1}));
+    EXPECT_EQ(TLabelling(TQROIL(0, 0)).Count, 1);
 }
 
 // An element above 1 starts out with its value minus 1 as its label, so labelling takes it as
@@ -102,16 +108,13 @@ TEST(QROILSplitTest, ElementsAboveOneKeepTheirStartingLabelAndWidenNoBox)
     TQROIL mask = MaskFromRows({"..#", "..."});
     mask.SetElement(0, 0, 5);
     mask.SetElement(0, 1, 200);
-    TQMatrix<std::int32_t> labels;
-    std::vector<std::int32_t> minX, maxX, minY, maxY;
-    int count = 0;
-    mask.Label(labels, minX, maxX, minY, maxY, count, 1);
-    EXPECT_EQ(count, 2);
-    EXPECT_EQ(labels(0, 0), 4);
-    EXPECT_EQ(labels(0, 1), 199);
-    EXPECT_EQ(labels(2, 0), 1);
-    EXPECT_EQ(minX, (std::vector<std::int32_t>{3, 2}));
-    EXPECT_EQ(maxY, (std::vector<std::int32_t>{-1, 0}));
+    const TLabelling labelling(mask);
+    EXPECT_EQ(labelling.Count, 2);
+    EXPECT_EQ(labelling.Labels(0, 0), 4);
+    EXPECT_EQ(labelling.Labels(0, 1), 199);
+    EXPECT_EQ(labelling.Labels(2, 0), 1);
+    EXPECT_EQ(labelling.MinX, (std::vector<std::int32_t>{3, 2}));
+    EXPECT_EQ(labelling.MaxY, (std::vector<std::int32_t>{-1, 0}));
     EXPECT_EQ(Regions(*mask.Split(1)), (std::vector<TRegionInfo>{{2, 0, {"#"}}}));
 }
 
