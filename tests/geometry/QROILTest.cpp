@@ -493,6 +493,14 @@ TEST(QROILRotateTest, ColumnThroughACornerKeepsTheWholeStripe)
         EXPECT_EQ(jmin, c.First) << c.Column;
         EXPECT_EQ(jmax, c.End) << c.Column;
     }
+    // Crossings far beyond the integer range keep the whole column.
+    const TQLine above(0, -1e10, 100, -1e10, 0, 0);
+    const TQLine below(0, 1e10, 100, 1e10, 0, 0);
+    int jmin = 7;
+    int jmax = 9;
+    EXPECT_TRUE(mask.CalcRotateMinMax(50, 100, above, below, above, below, jmin, jmax));
+    EXPECT_EQ(jmin, 0);
+    EXPECT_EQ(jmax, 100);
 }
 
 TEST(QROILTest, ExtentIsTheSizeWithoutTheOrigin)
