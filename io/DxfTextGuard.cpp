@@ -16,26 +16,26 @@ namespace {
 constexpr size_t maxLineLength = 1000;
 // A code line that is no number becomes a comment, which the reader passes over.
 constexpr int commentCode = 999;
-constexpr int entityCode = 0;
+constexpr int objectCode = 0;
+constexpr int variableCode = 9;
 
 struct TGroup {
     int Code = commentCode;
     std::string_view Value;
 };
 
-// One count group: in entities named Entity, the value of CountCode says how many groups
-// with ElementCode follow.
-struct TCountRule {
-    std::string_view Entity;
-    int CountCode;
-    int ElementCode;
-};
+// The groups the import acts on: sections with the header variables, block definitions,
+// inserts, lines, arcs, circles and polylines. Every other object is left out before the
+// reader sees it, so its handling of them cannot be led astray.
+constexpr std::array<std::string_view, 13> keptObjects = {
+    "SECTION", "ENDSEC", "EOF",      "BLOCK",  "ENDBLK", "INSERT",    "LINE",
+    "ARC",     "CIRCLE", "POLYLINE", "VERTEX", "SEQEND", "LWPOLYLINE"};
 
-constexpr std::array<TCountRule, 5> countRules = {{{"LWPOLYLINE", 90, 10},
-                                                   {"SPLINE", 72, 40},
-                                                   {"SPLINE", 73, 10},
-                                                   {"SPLINE", 74, 11},
-                                                   {"LEADER", 76, 10}}};
+// A light-weight polyline declares its vertex count in group 90; each vertex starts with
+// group 10.
+constexpr std::string_view polylineName = "LWPOLYLINE";
+constexpr int vertexCountCode = 90;
+constexpr int vertexCode = 10;
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -86,45 +86,59 @@ std::vector<TGroup> Groups(const std::vector<std::string_view> &lines)
     return groups;
 }
 
-bool SameName(std::string_view a, std::string_view b)
+bool IsKept(std::string_view objectName)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
+    return std::find(keptObjects.begin(), keptObjects.end(), Trimmed(objectName)) !=
+           keptObjects.end();
 }
 
-// Bounds the count groups of the entity that spans groups [begin, end).
-void BoundCounts(std::vector<TGroup> &groups, size_t begin, size_t end,
-                 std::vector<std::string> &boundValues)
+// Bounds the vertex counts of the light-weight polyline that spans [begin, end).
+void BoundVertexCounts(std::vector<TGroup> &groups, size_t begin, size_t end,
+                       std::vector<std::string> &boundValues)
 {
-    const std::string_view entity = Trimmed(groups[begin].Value);
-    for (const TCountRule &rule : countRules) {
-        if (!SameName(entity, rule.Entity))
+    const auto vertices = std::count_if(groups.begin() + begin, groups.begin() + end,
+                                        [](const TGroup &g) { return g.Code == vertexCode; });
+    for (size_t i = begin; i < end; ++i) {
+        if (groups[i].Code != vertexCountCode)
             continue;
-        const auto elements =
-            std::count_if(groups.begin() + begin, groups.begin() + end,
-                          [&](const TGroup &g) { return g.Code == rule.ElementCode; });
-        for (size_t i = begin; i < end; ++i) {
-            if (groups[i].Code != rule.CountCode)
-                continue;
-            const long long declared = LeadingInteger(groups[i].Value).value_or(0);
-            boundValues.push_back(std::to_string(std::clamp<long long>(declared, 0, elements)));
-            groups[i].Value = boundValues.back();
-        }
+        const long long declared = LeadingInteger(groups[i].Value).value_or(0);
+        boundValues.push_back(std::to_string(std::clamp<long long>(declared, 0, vertices)));
+        groups[i].Value = boundValues.back();
     }
 }
 
-void BoundAllCounts(std::vector<TGroup> &groups, std::vector<std::string> &boundValues)
+// Groups 0 start an object; the reader treats a group 9 (a header variable's name) alike, so
+// it starts a span too.
+bool StartsSpan(const TGroup &group)
 {
-    size_t entityBegin = 0;
+    return group.Code == objectCode || group.Code == variableCode;
+}
+
+bool IsKeptSpan(const TGroup &first)
+{
+    if (first.Code == variableCode)
+        return Trimmed(first.Value).starts_with('$');
+    return first.Code == objectCode && IsKept(first.Value);
+}
+
+// Keeps the spans of the kept objects and of the header variables, with the vertex counts
+// bounded; what comes before the first object means nothing and goes too.
+std::vector<TGroup> KeptGroups(std::vector<TGroup> &groups, std::vector<std::string> &boundValues)
+{
+    std::vector<TGroup> kept;
+    kept.reserve(groups.size());
+    size_t spanBegin = 0;
     for (size_t i = 1; i <= groups.size(); ++i) {
-        if (i == groups.size() || groups[i].Code == entityCode) {
-            if (groups[entityBegin].Code == entityCode)
-                BoundCounts(groups, entityBegin, i, boundValues);
-            entityBegin = i;
-        }
+        if (i < groups.size() && !StartsSpan(groups[i]))
+            continue;
+        const TGroup &first = groups[spanBegin];
+        if (first.Code == objectCode && Trimmed(first.Value) == polylineName)
+            BoundVertexCounts(groups, spanBegin, i, boundValues);
+        if (IsKeptSpan(first))
+            kept.insert(kept.end(), groups.begin() + spanBegin, groups.begin() + i);
+        spanBegin = i;
     }
+    return kept;
 }
 
 } // namespace
@@ -137,10 +151,9 @@ std::string ReadableText(std::string_view fileBytes)
     // Reserved up front so that the groups' views into it stay valid.
     std::vector<std::string> boundValues;
     boundValues.reserve(groups.size());
-    BoundAllCounts(groups, boundValues);
     std::string text;
     text.reserve(fileBytes.size() + groups.size() * 2);
-    for (const TGroup &group : groups) {
+    for (const TGroup &group : KeptGroups(groups, boundValues)) {
         text += std::to_string(group.Code);
         text += '\n';
         text += group.Value;
