@@ -2,6 +2,7 @@
 
 #include "io/DxfInput.h"
 #include "platform/ScriptedModalInteraction.h"
+#include "platform/Translation.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,6 +10,9 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
 
 using namespace DxfFixture;
 using TCallKind = ScriptedModalInteraction::TCallKind;
@@ -152,6 +156,30 @@ TEST_F(DxfInputDialog, OkAndCancelOnlySetTheResult)
     EXPECT_EQ(m_dialog.PathData(), goodPath);
     EXPECT_EQ(m_dialog.UnitName(), "cm");
     EXPECT_EQ(m_dialog.PixelsPerUnit(), 50);
+}
+
+TEST_F(DxfInputDialog, InGermanOnlyTheCaptionOfTheErrorBoxIsTranslated)
+{
+    struct TGermanMessages {
+        TGermanMessages()
+        {
+            // gettext ignores LANGUAGE under the plain "C" locale.
+            std::setlocale(LC_MESSAGES, "C.UTF-8");
+            setenv("LANGUAGE", "de", 1);
+            Translation::SetUpTextDomain();
+        }
+        ~TGermanMessages() { unsetenv("LANGUAGE"); }
+    } german;
+    ASSERT_EQ(_("Error"), "Fehler");
+
+    ChooseFile(m_folder.filePath("missing.dxf"));
+    TFormDxfInput dialog;
+
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Title, "Fehler");
+    EXPECT_TRUE(messages[0].Text.startsWith("Fehler #8747: Error #90: Cannot read DXF file: "));
+    EXPECT_EQ(dialog.windowTitle(), "Dxf Input");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "io/KUDxfObject.h"
 #include "io/KUGraphObjectArc.h"
 #include "io/KUGraphObjectLine.h"
+#include "platform/SvgPathData.h"
 
 #include <QDir>
 #include <QLocale>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 using namespace DxfFixture;
@@ -176,9 +178,19 @@ TEST_F(DxfImport, MissingFileOrFolderCannotBeRead)
     }
 }
 
+// Sets the locale for numbers shown to people, and puts the earlier one back.
+class ShownNumberLocale {
+public:
+    explicit ShownNumberLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~ShownNumberLocale() { QLocale::setDefault(m_saved); }
+
+private:
+    QLocale m_saved;
+};
+
 TEST_F(DxfImport, ScaleFailureNamesCalibrationAndUnitCode)
 {
-    QLocale::setDefault(QLocale::c());
+    ShownNumberLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
     m_dxf.ScalePixel = 12.5;
     m_dxf.ScaleValue = 1;
     m_dxf.ScaleUnit = "px";
@@ -191,12 +203,10 @@ TEST_F(DxfImport, ScaleFailureNamesCalibrationAndUnitCode)
 
 TEST_F(DxfImport, ScaleFailureWritesCalibrationWithTheUsersDecimalSeparator)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ShownNumberLocale german(QLocale(QLocale::German, QLocale::Germany));
     SetRuler(1234.5, "cm");
-    const bool read = ReadText(Document("", "", Line("0", "0", "1", "0")));
-    QLocale::setDefault(QLocale::c());
 
-    ASSERT_FALSE(read);
+    ASSERT_FALSE(ReadText(Document("", "", Line("0", "0", "1", "0"))));
     EXPECT_TRUE(m_dxf.ErrorText.contains("\n\nScale Pixel: 1234,5\n"))
         << m_dxf.ErrorText.toStdString();
     EXPECT_TRUE(m_dxf.ErrorText.endsWith("(0 means Unitless): 0"));
@@ -241,5 +251,41 @@ TEST_F(DxfImport, HugeCoordinatesAreWrittenAsNumbersNotOverflows)
     EXPECT_FALSE(m_dxf.PathText.contains("inf"));
     EXPECT_FALSE(m_dxf.PathText.contains("nan"));
 }
+
+} // namespace
+
+namespace {
+
+struct TArcShapeCase {
+    const char *Name;
+    std::string Start, End;
+    double MidAngle; // degrees, half way along the counter-clockwise sweep
+};
+
+class DxfArcShape : public DxfImport, public ::testing::WithParamInterface<TArcShapeCase> {};
+
+// The path text is read back by the SVG reader the drawing object uses: the arc must pass
+// through the DXF arc's own middle, not through the other arc between the same two points.
+TEST_P(DxfArcShape, PathReaderDrawsTheArcOfTheFile)
+{
+    SetRuler(1, "mm");
+    ASSERT_TRUE(
+        ReadText(Document(Units(4), "", Arc("10", "20", "5", GetParam().Start, GetParam().End))));
+    const SvgPathData::TParseResult parsed = SvgPathData::Parse(m_dxf.PathText);
+    ASSERT_TRUE(parsed.Ok);
+
+    const double mid = GetParam().MidAngle * std::numbers::pi / 180;
+    const QPointF expected(10 + 5 * std::cos(mid), 20 + 5 * std::sin(mid));
+    const QPointF halfWay = parsed.Path.pointAtPercent(0.5);
+    EXPECT_NEAR(halfWay.x(), expected.x(), 0.05);
+    EXPECT_NEAR(halfWay.y(), expected.y(), 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DxfArcShape,
+                         ::testing::Values(TArcShapeCase{"QuarterFromZero", "0", "90", 45},
+                                           TArcShapeCase{"ThreeQuarters", "0", "270", 135},
+                                           TArcShapeCase{"ThroughZero", "300", "60", 0},
+                                           TArcShapeCase{"LongThroughZero", "60", "30", 225}),
+                         [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace
