@@ -5,7 +5,6 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
-#include <map>
 #include <optional>
 #include <vector>
 
