@@ -1,0 +1,6 @@
+#include "app/ToolIcons.h"
+
+QIcon ToolIcon(const char *)
+{
+    return QIcon();
+}
