@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class ColorComboBox;
 class DrawingScene;
 class QAbstractButton;
 class QAction;
@@ -25,7 +26,6 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
-class TComboColorBox;
 class TFrameKuVectorBox;
 class TKuObjectSettingsGlobal;
 class TKuVectorDraw;
@@ -228,7 +228,11 @@ public:
     void ActionShowObjectPropertiesExecute();
     void ActionProgramSettingsExecute();
     void RefreshPropertyEditor(TKuVectorObject *object);
+    // Closes the property window when it shows.
     void ClosePropertyEditor();
+    // The drawing is calibrated in a unit other than pixels.
+    bool HasRealUnit() const;
+    void CheckBoxUsePixelUnitChange();
     void MenuItemInfoClick();
     void MenuItemCreditsClick();
     void MenuItemCheckForUpdatesClick();
@@ -259,7 +263,7 @@ public:
     QToolButton *SpeedButtonDeleteNode = nullptr;
     QToolButton *SpeedButtonHide = nullptr;
     QButtonGroup *SpeedButtonGroup1 = nullptr;
-    TComboColorBox *ComboColorBoxStroke = nullptr;
+    ColorComboBox *ComboColorBoxStroke = nullptr;
     QLabel *LabelZoom = nullptr;
     QLineEdit *EditZoom = nullptr;
     QSlider *TrackBarZoom = nullptr;
@@ -373,6 +377,11 @@ private:
     void DisconnectDocumentEvents();
     void CreateSettings();
 
+    // MainDialogCommands.cpp
+    void AttachPixelUnitHandler(bool attach);
+    void SetUpPixelUnitCheckBox();
+    void ShowPropertyEditorLaidOut();
+
     // MainTools.cpp
     void ChooseTool(QToolButton *button, TKuVectorInsertMode mode);
     // The button that stays pressed for a tool, or null (the DXF tool, none).
@@ -385,6 +394,7 @@ private:
     bool m_objectsVisible = true;
     bool m_closing = false;
     int m_treeUpdateDepth = 0;
+    QMetaObject::Connection m_pixelUnitConnection;
 };
 
 // The program's main window; null before it is made and after it is gone.

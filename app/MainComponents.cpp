@@ -1,7 +1,7 @@
 // TFormMain: the widgets, menus, actions and timers of the window.
 #include "app/Main.h"
 
-#include "app/ComboColorBox.h"
+#include "app/ColorComboBox.h"
 #include "app/ToolIcons.h"
 #include "platform/Translation.h"
 
@@ -131,9 +131,8 @@ void TFormMain::CreateToolBar()
     SpeedButtonDeleteNode->setEnabled(false);
 
     AddSeparator(ToolBarControls);
-    ComboColorBoxStroke = new TComboColorBox(ToolBarControls);
+    ComboColorBoxStroke = new ColorComboBox(ToolBarControls);
     ComboColorBoxStroke->setObjectName(QStringLiteral("ComboColorBoxStroke"));
-    ComboColorBoxStroke->setFixedHeight(SpeedButtonSize);
     ToolBarControls->addWidget(ComboColorBoxStroke);
     CreateZoomControls();
 }

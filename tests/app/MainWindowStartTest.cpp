@@ -5,7 +5,7 @@
 #include "objects/KuVectorObjectRectangle.h"
 #include "platform/IniFile.h"
 
-#include "app/ComboColorBox.h"
+#include "app/ColorComboBox.h"
 
 #include <QDragEnterEvent>
 #include <QFileInfo>

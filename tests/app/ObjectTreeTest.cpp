@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "app/ComboColorBox.h"
+#include "app/ColorComboBox.h"
 #include "objects/KuVectorMarker.h"
 #include "objects/KuVectorObjectLine.h"
 #include "objects/KuVectorObjectPolygon.h"
@@ -9,6 +9,7 @@
 #include "objects/KuVectorObjectText.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLocale>
 
 namespace {
@@ -298,7 +299,8 @@ TEST_F(ObjectTree, ColourBoxChangeRecoloursTheSelectedObjects)
 {
     TKuVectorObjectRectangle *rectangle = AddRectangle(10, 10, 50, 30);
     rectangle->SetSelected(true);
-    form->ComboColorBoxStroke->SetColor(0xFF00FF00);
+    form->ComboColorBoxStroke->setEditText("#FF00FF00");
+    emit form->ComboColorBoxStroke->lineEdit()->editingFinished();
     EXPECT_EQ(draw->GetStrokeColor(), 0xFF00FF00);
     EXPECT_EQ(rectangle->GetStrokeColor(), 0xFF00FF00);
 }
@@ -308,8 +310,17 @@ TEST_F(ObjectTree, DrawnTextObjectAsksForItsText)
     auto *text =
         new TKuVectorObjectText(draw, {10, 10}, {110, 10}, {110, 40}, {10, 40}, {60, -10}, false);
     text->CreationIndex = 2;
-    modal.QueueText("Hello");
+    text->SetUserText("draft");
+    QString offered;
+    DialogAnswers.push_back([&](QDialog *dialog) {
+        offered = FormTextInput->EditText->text();
+        FormTextInput->EditText->setText("Hello");
+        dialog->accept();
+        return dialog->result();
+    });
     Insert(text);
+    EXPECT_EQ(DialogRuns, std::vector<QDialog *>{FormTextInput});
+    EXPECT_EQ(offered, "draft");
     EXPECT_EQ(text->GetUserText(), "Hello");
     EXPECT_EQ(Tree().topLevelItemCount(), 1);
     EXPECT_EQ(RowValue(0, "Text"), "Hello");
@@ -322,8 +333,7 @@ TEST_F(ObjectTree, DrawnTextObjectIsRemovedWhenItsTextIsCancelled)
     text->CreationIndex = 2;
     text->SetSelected(true); // drawn objects are selected
     form->Modified = false;
-    modal.QueueCancel();
-    Insert(text);
+    Insert(text); // the dialog is cancelled
     EXPECT_EQ(draw->GetObjectCount(), 0);
     EXPECT_EQ(Tree().topLevelItemCount(), 0);
     EXPECT_TRUE(form->Modified);
@@ -335,7 +345,7 @@ TEST_F(ObjectTree, LoadedTextObjectAsksNothing)
         new TKuVectorObjectText(draw, {10, 10}, {110, 10}, {110, 40}, {10, 40}, {60, -10}, false);
     text->SetUserText("kept");
     Insert(text);
-    EXPECT_TRUE(modal.Calls().empty());
+    EXPECT_TRUE(DialogRuns.empty());
     EXPECT_EQ(text->GetUserText(), "kept");
     EXPECT_EQ(Tree().topLevelItemCount(), 1);
 }

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "app/ComboColorBox.h"
+#include "app/ColorComboBox.h"
 #include "foundation/KuObjectSettingsGlobal.h"
 #include "objects/KuVectorObjectLine.h"
 #include "objects/KuVectorObjectRectangle.h"
