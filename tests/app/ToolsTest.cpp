@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QtTest/QTest>
 
 namespace {
@@ -298,6 +299,38 @@ TEST_F(Tools, InsertButtonHintsCarryTheMultiInsertAdvice)
     EXPECT_TRUE(form->SpeedButtonDxf->toolTip().isEmpty());
     EXPECT_EQ(form->SpeedButtonArrow->toolTip(), "Select Object");
     EXPECT_EQ(form->SpeedButtonArrow->statusTip(), "Select Object");
+}
+
+} // namespace
+
+namespace {
+
+// The road of one command: the tool button, a drag and a click on the drawing, the tree item.
+TEST_F(Tools, LineDrawnWithTheMouseGetsItsTreeItem)
+{
+    form->resize(1000, 700);
+    form->show();
+    form->TimerStart->stop();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(form->SpeedButtonLine, Qt::LeftButton);
+
+    QGraphicsView *view = frame->View();
+    QWidget *surface = view->viewport();
+    const QPoint from = view->mapFromScene(QPointF(20, 20));
+    const QPoint to = view->mapFromScene(QPointF(80, 100));
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, surface->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(surface, &move);
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, to);
+
+    ASSERT_EQ(draw->GetObjectCount(), 1);
+    ASSERT_EQ(form->TreeViewMain->topLevelItemCount(), 1);
+    EXPECT_EQ(form->TreeViewMain->topLevelItem(0)->text(0), "Line");
+    EXPECT_EQ(RowValue(0, "Length"), "100.00");
+    EXPECT_TRUE(form->SpeedButtonArrow->isChecked()); // one object per choice of the tool
+    EXPECT_TRUE(form->Modified);
 }
 
 } // namespace
