@@ -13,6 +13,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStatusTipEvent>
 #include <QtTest/QTest>
 
 namespace {
@@ -331,6 +332,21 @@ TEST_F(Tools, LineDrawnWithTheMouseGetsItsTreeItem)
     EXPECT_EQ(RowValue(0, "Length"), "100.00");
     EXPECT_TRUE(form->SpeedButtonArrow->isChecked()); // one object per choice of the tool
     EXPECT_TRUE(form->Modified);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Tools, StatusTipOfAButtonUnderTheMouseReachesTheHintLabel)
+{
+    form->BackgroundImageFileName = "field.jpg";
+    QStatusTipEvent enter(form->SpeedButtonLine->statusTip());
+    QCoreApplication::sendEvent(form->SpeedButtonLine, &enter);
+    EXPECT_EQ(form->LabelHint->text(), "Insert Line, Ctrl + Click for Multi Insert Mode");
+    QStatusTipEvent leave{QString()};
+    QCoreApplication::sendEvent(form->SpeedButtonLine, &leave);
+    EXPECT_EQ(form->LabelHint->text(), "field.jpg");
 }
 
 } // namespace
