@@ -291,6 +291,8 @@ void TFormMain::FormClose()
         delete VectorDraw;
         VectorDraw = nullptr;
     }
+    // The items point to the objects just deleted.
+    TreeViewMain->clear();
 }
 
 void TFormMain::MenuItemExitClick()
