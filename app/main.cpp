@@ -1,9 +1,13 @@
+#include "app/Main.h"
+#include "app/AutoForms.h"
 #include "platform/Translation.h"
 
 #include <QApplication>
 #include <QImageReader>
 
 #include <cstdio>
+#include <exception>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -14,8 +18,19 @@ int main(int argc, char *argv[])
     // Large photos exceed Qt's default allocation limit of 256 MB.
     QImageReader::setAllocationLimit(2048);
 
-    std::fprintf(
-        stderr, "%s\n",
-        _("Veltis is set up, but its main window is not built yet.").toLocal8Bit().constData());
+    try {
+        // The main window comes first: it is the main form, and the others belong to it.
+        auto formMain = std::make_unique<TFormMain>();
+        CreateAutoForms(formMain.get());
+        formMain->show();
+        QApplication::exec();
+        FreeAutoForms();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    } catch (...) {
+        std::fprintf(stderr, "Unknown error\n");
+        return 1;
+    }
     return 0;
 }
