@@ -375,6 +375,8 @@ private:
 
     // MainTools.cpp
     void ChooseTool(QToolButton *button, TKuVectorInsertMode mode);
+    // The button that stays pressed for a tool, or null (the DXF tool, none).
+    QToolButton *ButtonOfMode(TKuVectorInsertMode mode) const;
 
     TFrameKuVectorBox *m_frame = nullptr;
     std::unique_ptr<QPrinter> m_printer;

@@ -30,6 +30,44 @@ void TFormMain::ChooseTool(QToolButton *button, TKuVectorInsertMode mode)
         VectorDraw->SetKuVectorInsertMode(mode);
 }
 
+QToolButton *TFormMain::ButtonOfMode(TKuVectorInsertMode mode) const
+{
+    switch (mode) {
+    case vimSelect:
+        return SpeedButtonArrow;
+    case vimScale:
+        return SpeedButtonRuler;
+    case vimLine:
+        return SpeedButtonLine;
+    case vimRectangle:
+        return SpeedButtonRectangle;
+    case vimEllipse:
+        return SpeedButtonEllipse;
+    case vimCircle:
+        return SpeedButtonCircle;
+    case vimPolygon:
+        return SpeedButtonPolygon;
+    case vimPolyline:
+        return SpeedButtonPolyline;
+    case vimAngle:
+        return SpeedButtonAngle;
+    case vimBezier:
+        return SpeedButtonBezier;
+    case vimBezierClosed:
+        return SpeedButtonBezierClosed;
+    case vimText:
+        return SpeedButtonText;
+    case vimMagicWand:
+        return SpeedButtonMagicWand;
+    case vimInsertNode:
+        return SpeedButtonInsertNode;
+    case vimDeleteNode:
+        return SpeedButtonDeleteNode;
+    default:
+        return nullptr;
+    }
+}
+
 // ---- plain tools ----------------------------------------------------------------------------
 
 void TFormMain::ActionNoneExecute()
@@ -199,9 +237,10 @@ void TFormMain::SpeedButtonRulerClick()
 void TFormMain::ActionInsertRulerExecute()
 {
     if (!ConfirmReplaceRuler()) {
-        // The previous tool stays, and so does its button.
+        // The previous tool stays; its button shows pressed again after the click.
         if (VectorDraw != nullptr)
-            VectorDrawInsertModeChanged(VectorDraw->GetKuVectorInsertMode());
+            if (QToolButton *button = ButtonOfMode(VectorDraw->GetKuVectorInsertMode()))
+                button->setChecked(true);
         return;
     }
     ChooseTool(SpeedButtonRuler, vimScale);

@@ -24,15 +24,6 @@ namespace {
 // Handles keep their size on the screen at every zoom.
 constexpr double MarkerScreenSize = 10.0;
 
-// The zoom edit's text in percent; the edit takes "," or "." as the separator.
-double ZoomEditPercent(const QString &text, bool &ok)
-{
-    double value = QLocale().toDouble(text.trimmed(), &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(QString(text.trimmed()).replace(',', '.'), &ok);
-    return value;
-}
-
 QString PlainNumberText(double value)
 {
     QLocale locale;
@@ -67,11 +58,11 @@ void TFormMain::TimerZoomTimer()
 
 void TFormMain::FormMouseWheel(int WheelDelta, bool &Handled)
 {
-    bool ok = false;
-    const double percent = ZoomEditPercent(EditZoom->text(), ok);
+    const std::optional<double> read = TSyncTrackBarEdit::ReadNumber(EditZoom->text());
     Handled = true;
-    if (!ok)
+    if (!read)
         return;
+    const double percent = *read;
     const double step = percent > 400 ? 50 : percent > 100 ? 25 : 10;
     SyncZoom->SetEditText(PlainNumberText(WheelDelta > 0 ? percent + step : percent - step));
 }

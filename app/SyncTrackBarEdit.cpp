@@ -14,21 +14,20 @@ namespace {
 
 constexpr double LogarithmicStep = 0.01; // position 100 stands for a factor of 10
 
-// The edit's text as a number: in the user's format, else with "." as the separator; the edit
-// accepts both "," and ".". std::nullopt for anything else, an empty text included.
-std::optional<double> ReadNumber(const QString &text)
+} // namespace
+
+std::optional<double> TSyncTrackBarEdit::ReadNumber(const QString &text)
 {
+    const QString trimmed = text.trimmed();
     bool ok = false;
-    QLocale locale;
-    double value = locale.toDouble(text.trimmed(), &ok);
+    double value = QLocale().toDouble(trimmed, &ok);
     if (!ok)
-        value = QLocale::c().toDouble(text.trimmed(), &ok);
+        value = QLocale::c().toDouble(QString(trimmed).replace(QLatin1Char(','), QLatin1Char('.')),
+                                      &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
-
-} // namespace
 
 TSyncTrackBarEdit::TSyncTrackBarEdit(QSlider *trackBar, QLineEdit *edit, bool logarithmic,
                                      bool percent)

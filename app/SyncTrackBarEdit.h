@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QSlider;
@@ -50,6 +51,10 @@ public:
     QLineEdit *Edit() const { return m_edit; }
     bool Logarithmic() const { return m_logarithmic; }
     bool Percent() const { return m_percent; }
+
+    // A number as the edit holds it: in the user's format, else with "," or "." as the decimal
+    // separator; std::nullopt for anything else, the empty text included.
+    static std::optional<double> ReadNumber(const QString &text);
 
     // The values at the track bar's ends, mapped when logarithmic.
     double LowestValue() const;
