@@ -2,7 +2,7 @@
 // prompt and the teardown.
 #include "app/Main.h"
 
-#include "app/ComboColorBox.h"
+#include "app/ColorComboBox.h"
 #include "app/EventHook.h"
 #include "app/SyncTrackBarEdit.h"
 #include "document/FrameKuVectorBox.h"

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class ColorComboBox;
 class DrawingScene;
 class QAbstractButton;
 class QAction;
@@ -27,7 +28,6 @@ class QTreeWidgetItem;
 class QWidget;
 class QDateTime;
 class QImage;
-class TComboColorBox;
 class TFormCreateImage;
 class TFormExportData;
 class TFrameKuVectorBox;
@@ -232,7 +232,11 @@ public:
     void ActionShowObjectPropertiesExecute();
     void ActionProgramSettingsExecute();
     void RefreshPropertyEditor(TKuVectorObject *object);
+    // Closes the property window when it shows.
     void ClosePropertyEditor();
+    // The drawing is calibrated in a unit other than pixels.
+    bool HasRealUnit() const;
+    void CheckBoxUsePixelUnitChange();
     void MenuItemInfoClick();
     void MenuItemCreditsClick();
     void MenuItemCheckForUpdatesClick();
@@ -288,7 +292,7 @@ public:
     QToolButton *SpeedButtonDeleteNode = nullptr;
     QToolButton *SpeedButtonHide = nullptr;
     QButtonGroup *SpeedButtonGroup1 = nullptr;
-    TComboColorBox *ComboColorBoxStroke = nullptr;
+    ColorComboBox *ComboColorBoxStroke = nullptr;
     QLabel *LabelZoom = nullptr;
     QLineEdit *EditZoom = nullptr;
     QSlider *TrackBarZoom = nullptr;
@@ -402,6 +406,11 @@ private:
     void DisconnectDocumentEvents();
     void CreateSettings();
 
+    // MainDialogCommands.cpp
+    void AttachPixelUnitHandler(bool attach);
+    void SetUpPixelUnitCheckBox();
+    void ShowPropertyEditorLaidOut();
+
     // MainTools.cpp
     void ChooseTool(QToolButton *button, TKuVectorInsertMode mode);
     // The button that stays pressed for a tool, or null (the DXF tool, none).
@@ -414,6 +423,7 @@ private:
     bool m_objectsVisible = true;
     bool m_closing = false;
     int m_treeUpdateDepth = 0;
+    QMetaObject::Connection m_pixelUnitConnection;
 
     // ==== file commands, control file and default ruler =====================================
     void TakeMadePicture(const QImage &bitmap, const QString &name);

@@ -1,7 +1,7 @@
 // TFormMain: the widgets, menus, actions and timers of the window.
 #include "app/Main.h"
 
-#include "app/ComboColorBox.h"
+#include "app/ColorComboBox.h"
 #include "app/ToolIcons.h"
 #include "platform/Translation.h"
 
@@ -41,7 +41,7 @@ QFrame *AddSeparator(QToolBar *toolBar)
     auto *line = new QFrame(toolBar);
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setFixedHeight(SpeedButtonSize - 8);
+    line->setFixedSize(5, SpeedButtonSize - 8);
     toolBar->addWidget(line);
     return line;
 }
@@ -90,6 +90,7 @@ void TFormMain::CreateToolBar()
     ToolBarControls->setFloatable(false);
     ToolBarControls->setFixedHeight(ToolBarControlsHeight);
     ToolBarControls->setContextMenuPolicy(Qt::PreventContextMenu);
+    ToolBarControls->layout()->setSpacing(0);
     addToolBar(Qt::TopToolBarArea, ToolBarControls);
 
     SpeedButtonGroup1 = new QButtonGroup(this);
@@ -131,9 +132,9 @@ void TFormMain::CreateToolBar()
     SpeedButtonDeleteNode->setEnabled(false);
 
     AddSeparator(ToolBarControls);
-    ComboColorBoxStroke = new TComboColorBox(ToolBarControls);
+    ComboColorBoxStroke = new ColorComboBox(ToolBarControls);
     ComboColorBoxStroke->setObjectName(QStringLiteral("ComboColorBoxStroke"));
-    ComboColorBoxStroke->setFixedHeight(SpeedButtonSize);
+    ComboColorBoxStroke->setFixedWidth(118);
     ToolBarControls->addWidget(ComboColorBoxStroke);
     CreateZoomControls();
 }
@@ -143,20 +144,20 @@ void TFormMain::CreateZoomControls()
     AddSeparator(ToolBarControls);
     auto *zoomArea = new QWidget(ToolBarControls);
     auto *layout = new QHBoxLayout(zoomArea);
-    layout->setContentsMargins(6, 0, 6, 0);
+    layout->setContentsMargins(4, 0, 4, 0);
     LabelZoom = new QLabel(_("Zoom"), zoomArea);
     EditZoom = new QLineEdit(QStringLiteral("100"), zoomArea);
     EditZoom->setObjectName(QStringLiteral("EditZoom"));
     EditZoom->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,.]*")), EditZoom));
-    EditZoom->setFixedWidth(70);
+    EditZoom->setFixedWidth(64);
     EditZoom->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetHint(EditZoom, _("Set Zoom"));
     TrackBarZoom = new QSlider(Qt::Horizontal, zoomArea);
     TrackBarZoom->setObjectName(QStringLiteral("TrackBarZoom"));
     TrackBarZoom->setRange(TrackBarZoomMin, TrackBarZoomMax);
     TrackBarZoom->setValue(0);
-    TrackBarZoom->setMinimumWidth(150);
+    TrackBarZoom->setMinimumWidth(60);
     SetHint(TrackBarZoom, _("Set Zoom"));
     layout->addWidget(LabelZoom);
     layout->addWidget(EditZoom);

@@ -2,8 +2,8 @@
 // value, the totals above it, and the handlers of the document's events.
 #include "app/Main.h"
 
-#include "app/ComboColorBox.h"
-#include "app/ModalForm.h"
+#include "app/ColorComboBox.h"
+#include "app/DialogRunner.h"
 #include "app/SyncTrackBarEdit.h"
 #include "document/FrameKuVectorBox.h"
 #include "document/KuVectorDraw.h"
@@ -251,7 +251,7 @@ void TFormMain::VectorDrawObjectInserted(QObject *Sender)
         auto *ruler = static_cast<TKuVectorObjectScale *>(object);
         if (ruler->CreatedInteractively() && FormScale != nullptr) {
             FormScale->EditImageDistance()->setText(RulerLengthText(ruler));
-            if (ShowModalForm(FormScale) == QDialog::Accepted) {
+            if (RunDialogModal(*FormScale) == QDialog::Accepted) {
                 ApplyCalibration();
                 UpdateAllTreeItems();
                 ruler->Update(nullptr);
@@ -309,10 +309,8 @@ void TFormMain::VectorDrawObjectSelected(QObject *Sender)
     if (object->GetStrokeColor() != VectorDraw->GetStrokeColor() &&
         VectorDraw->GetSelectedObjectCount() <= 1) {
         VectorDraw->SetStrokeColor(object->GetStrokeColor());
-        const auto onChange = std::move(ComboColorBoxStroke->OnChange);
-        ComboColorBoxStroke->OnChange = nullptr;
+        // Shown only: the box's change handler does not run for this.
         ComboColorBoxStroke->SetColor(object->GetStrokeColor());
-        ComboColorBoxStroke->OnChange = onChange;
     }
     object->BringToFront();
 }

@@ -3,7 +3,7 @@
 // status-bar hint.
 #include "app/Main.h"
 
-#include "app/ComboColorBox.h"
+#include "app/ColorComboBox.h"
 #include "document/FrameKuVectorBox.h"
 #include "document/KuVectorDraw.h"
 #include "document/Scale.h"
@@ -373,9 +373,11 @@ void TFormMain::EnableTools(bool enable)
 void TFormMain::ApplySettings()
 {
     const TVeltisSettings &settings = GlobalSettings();
-    ComboColorBoxStroke->SetColor(settings.StrokeColor());
     if (VectorDraw == nullptr)
         return;
+    // The box's change handler makes its colour the document's.
+    ComboColorBoxStroke->SetColor(settings.StrokeColor());
+    ComboColorBoxStrokeChange();
     VectorDraw->SetFillColor(settings.FillColor());
     VectorDraw->SetLineThickness(settings.LineThickness());
     VectorDraw->SetMagicWandThreshold(static_cast<int>(settings.MagicWandThreshold()));
@@ -432,5 +434,6 @@ void TFormMain::ConnectToolButtons()
     onClick(SpeedButtonMagicWand, &TFormMain::SpeedButtonMagicWandClick);
     onClick(SpeedButtonInsertNode, &TFormMain::SpeedButtonInsertNodeClick);
     onClick(SpeedButtonDeleteNode, &TFormMain::SpeedButtonDeleteNodeClick);
-    ComboColorBoxStroke->OnChange = [this] { ComboColorBoxStrokeChange(); };
+    connect(ComboColorBoxStroke, &ColorComboBox::ColorChanged, this,
+            [this] { ComboColorBoxStrokeChange(); });
 }

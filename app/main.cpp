@@ -1,5 +1,5 @@
 #include "app/Main.h"
-#include "document/Scale.h"
+#include "app/AutoForms.h"
 #include "platform/Translation.h"
 
 #include <QApplication>
@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -17,19 +18,19 @@ int main(int argc, char *argv[])
     // Large photos exceed Qt's default allocation limit of 256 MB.
     QImageReader::setAllocationLimit(2048);
 
-    int result = 0;
     try {
-        // The main window comes first: it is the main form, and the other forms may use it.
-        auto *formMain = new TFormMain;
-        formMain->setAttribute(Qt::WA_DeleteOnClose);
-        FormScale = new TFormScale(formMain);
+        // The main window comes first: it is the main form, and the others belong to it.
+        auto formMain = std::make_unique<TFormMain>();
+        CreateAutoForms(formMain.get());
         formMain->show();
-        result = QApplication::exec();
+        QApplication::exec();
+        FreeAutoForms();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
-        result = 1;
+        return 1;
     } catch (...) {
-        result = 1;
+        std::fprintf(stderr, "Unknown error\n");
+        return 1;
     }
-    return result;
+    return 0;
 }

@@ -3,9 +3,11 @@
 // The main window as the program makes it, with the calibration dialog, scripted questions and
 // scripted dialog runs, a fresh settings folder and the program settings of a fresh start.
 
+#include "app/AutoForms.h"
+#include "app/DialogRunner.h"
 #include "app/Main.h"
-#include "app/ModalForm.h"
 #include "app/SyncTrackBarEdit.h"
+#include "app/TextInput.h"
 #include "document/FrameKuVectorBox.h"
 #include "document/KuVectorDraw.h"
 #include "document/Scale.h"
@@ -43,15 +45,16 @@ protected:
     MainWindowFixture()
     {
         QDir(GetAppDataFolder()).removeRecursively();
-        m_previousRunner = InstallModalFormRunner([this](QDialog *dialog) {
-            DialogRuns.push_back(dialog);
+        m_previousRunner = InstallDialogRunner([this](QDialog &dialog) {
+            DialogRuns.push_back(&dialog);
             if (DialogAnswers.empty())
                 return int(QDialog::Rejected);
             TDialogAnswer answer = std::move(DialogAnswers.front());
             DialogAnswers.pop_front();
-            return answer(dialog);
+            return answer(&dialog);
         });
         FormScale = new TFormScale;
+        FormTextInput = new TFormTextInput;
         form = std::make_unique<TFormMain>();
         draw = form->VectorDraw;
         frame = form->Frame();
@@ -62,8 +65,10 @@ protected:
         form.reset();
         delete FormScale;
         FormScale = nullptr;
+        delete FormTextInput;
+        FormTextInput = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        InstallModalFormRunner(std::move(m_previousRunner));
+        InstallDialogRunner(std::move(m_previousRunner));
     }
 
     // A picture of the given size becomes the background, as loading a picture does.
@@ -103,5 +108,5 @@ protected:
     TFrameKuVectorBox *frame = nullptr;
 
 private:
-    TModalFormRunner m_previousRunner;
+    TDialogRunner m_previousRunner;
 };

@@ -1,0 +1,56 @@
+#include "app/AutoForms.h"
+
+#include "app/AutoUpdate.h"
+#include "app/CorrectDistortion.h"
+#include "app/CreateImage.h"
+#include "app/Credits.h"
+#include "app/Info.h"
+#include "app/PropertyEditor.h"
+#include "app/TextInput.h"
+#include "document/Scale.h"
+#include "io/ExportData.h"
+
+TFormTextInput *FormTextInput = nullptr;
+TFormPropertyEditor *FormPropertyEditor = nullptr;
+TFormExportData *FormExportData = nullptr;
+TFormCredits *FormCredits = nullptr;
+TFormAutoUpdate *FormAutoUpdate = nullptr;
+TFormInfo *FormInfo = nullptr;
+TFormCorrectDistortion *FormCorrectDistortion = nullptr;
+TFormCreateImage *FormCreateImage = nullptr;
+
+void CreateAutoForms(QWidget *mainForm)
+{
+    FormScale = new TFormScale(mainForm);
+    FormTextInput = new TFormTextInput(mainForm);
+    FormPropertyEditor = new TFormPropertyEditor(mainForm);
+    FormExportData = new TFormExportData(mainForm);
+    FormCredits = new TFormCredits(mainForm);
+    FormAutoUpdate = new TFormAutoUpdate(mainForm);
+    FormInfo = new TFormInfo(mainForm);
+    FormCorrectDistortion = new TFormCorrectDistortion(mainForm);
+    FormCreateImage = new TFormCreateImage(mainForm);
+}
+
+namespace {
+
+template <typename Form> void Free(Form *&form)
+{
+    delete form;
+    form = nullptr;
+}
+
+} // namespace
+
+void FreeAutoForms()
+{
+    Free(FormCreateImage);
+    Free(FormCorrectDistortion);
+    Free(FormInfo);
+    Free(FormAutoUpdate);
+    Free(FormCredits);
+    Free(FormExportData);
+    Free(FormPropertyEditor);
+    Free(FormTextInput);
+    Free(FormScale);
+}
