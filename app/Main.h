@@ -28,8 +28,6 @@ class QTreeWidgetItem;
 class QWidget;
 class QDateTime;
 class QImage;
-class TFormCreateImage;
-class TFormExportData;
 class TFrameKuVectorBox;
 class TKuObjectSettingsGlobal;
 class TKuVectorDraw;
@@ -266,9 +264,6 @@ public:
     // and not "." or "..".
     static QString SafeOutputFileName(const QString &name);
     static QString GetRulerFileName();
-    // The dialogs of these commands, made on first use and kept.
-    TFormExportData *ExportDialog();
-    TFormCreateImage *CreateImageDialog();
     // =========================================================================================
 
     // ---- components -------------------------------------------------------------------------
@@ -429,8 +424,6 @@ private:
     void TakeMadePicture(const QImage &bitmap, const QString &name);
     bool SaveDrawingImage(const QString &fileName, const QByteArray &format,
                           QString &errorText) const;
-    TFormExportData *m_formExportData = nullptr;
-    TFormCreateImage *m_formCreateImage = nullptr;
     // =========================================================================================
 };
 

@@ -2,6 +2,8 @@
 // the picture with its objects and the measured data, written in one step.
 #include "app/Main.h"
 
+#include "app/AutoForms.h"
+
 #include "document/FrameKuVectorBox.h"
 #include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
@@ -138,7 +140,7 @@ QString TFormMain::SafeOutputFileName(const QString &name)
 
 void TFormMain::ButtonSaveImageAndResultClick()
 {
-    if (VectorDraw == nullptr)
+    if (VectorDraw == nullptr || FormExportData == nullptr)
         return;
     TWaitCursorGuard busy;
     QString folder = SavePath;
@@ -172,7 +174,7 @@ void TFormMain::ButtonSaveImageAndResultClick()
         fail(errorText);
         return;
     }
-    if (!ExportDialog()->ExportToFile(VectorDraw, m_frame->PixelsPerUnit(), m_frame->UnitText(),
+    if (!FormExportData->ExportToFile(VectorDraw, m_frame->PixelsPerUnit(), m_frame->UnitText(),
                                       dataName, &errorText)) {
         fail(errorText);
         return;

@@ -2,7 +2,7 @@
 // has no ruler yet.
 #include "app/Main.h"
 
-#include "app/ModalForm.h"
+#include "app/DialogRunner.h"
 #include "document/FrameKuVectorBox.h"
 #include "document/KuVectorDraw.h"
 #include "document/Scale.h"
@@ -159,7 +159,7 @@ void TFormMain::ActionShowRulerSettingsExecute()
             QString());
         return;
     }
-    if (ShowModalForm(FormScale) != QDialog::Accepted)
+    if (RunDialogModal(*FormScale) != QDialog::Accepted)
         return;
     ApplyCalibration();
     {

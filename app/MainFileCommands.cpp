@@ -3,13 +3,15 @@
 // file; the object clipboard, selecting all and the drawing order; data export and the manual.
 #include "app/Main.h"
 
+#include "app/AutoForms.h"
 #include "app/CreateImage.h"
-#include "app/ModalForm.h"
+#include "app/DialogRunner.h"
 #include "app/SyncTrackBarEdit.h"
 #include "document/FrameKuVectorBox.h"
 #include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
 #include "io/ExportData.h"
+#include "io/PdfImport.h"
 #include "objects/KuVectorObject.h"
 #include "platform/Base64Text.h"
 #include "platform/ModalInteraction.h"
@@ -110,6 +112,21 @@ private:
     bool m_after;
 };
 
+// The page the user imports from a PDF document, or nothing when the document cannot be
+// opened or the import is cancelled.
+std::optional<QImage> ChoosePdfPage(const QString &fileName, QWidget *owner)
+{
+    // The import dialog is made once and kept, so it remembers its resolution.
+    if (FormPdfImport == nullptr)
+        FormPdfImport = new TFormPdfImport(owner);
+    FormPdfImport->LoadPdf(fileName);
+    if (FormPdfImport->FileName().isEmpty() || RunDialogModal(*FormPdfImport) != QDialog::Accepted)
+        return std::nullopt;
+    if (FormPdfImport->PageBitmap().isNull())
+        return std::nullopt;
+    return FormPdfImport->PageBitmap().copy();
+}
+
 } // namespace
 
 // ---- the background picture ---------------------------------------------------------------------
@@ -149,8 +166,18 @@ bool TFormMain::LoadImage(const QString &fileName)
         return false;
     bool loaded = false;
     if (QFileInfo(fileName).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
-        // PDF pages: the PDF import dialog is not part of the program yet, so a PDF file is
-        // refused like a cancelled import.
+        const std::optional<QImage> page = ChoosePdfPage(fileName, this);
+        if (page) {
+            SyncZoom->SetValue(1.0);
+            QApplication::processEvents();
+            if (m_frame->SetBackgroundBitmap(*page)) {
+                VectorDraw->BackgroundBitmap = &m_frame->BackgroundBitmap();
+                m_frame->SetZoom(SyncZoom->GetValue());
+                LabelImageWidth->setText(QString::number(page->width()));
+                LabelImageHeight->setText(QString::number(page->height()));
+                loaded = SetBackgroundImageData(m_frame->BackgroundBitmap(), PdfPictureName);
+            }
+        }
     } else if (!m_frame->LoadImage(fileName)) {
         QApplication::processEvents();
         ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."),
@@ -247,18 +274,11 @@ void TFormMain::ActionLoadImageFromClipboardExecute()
     TakeMadePicture(bitmap, ClipboardPictureName);
 }
 
-TFormCreateImage *TFormMain::CreateImageDialog()
-{
-    if (m_formCreateImage == nullptr)
-        m_formCreateImage = new TFormCreateImage(this);
-    return m_formCreateImage;
-}
-
 void TFormMain::ActionCreateImageExecute()
 {
-    if (VectorDraw == nullptr || !ConfirmDeleteObjects())
+    if (VectorDraw == nullptr || FormCreateImage == nullptr || !ConfirmDeleteObjects())
         return;
-    const std::optional<TFormCreateImage::TNewImage> chosen = CreateImageDialog()->Execute();
+    const std::optional<TFormCreateImage::TNewImage> chosen = FormCreateImage->Execute();
     if (!chosen || chosen->Size.isEmpty())
         return;
     QImage bitmap(chosen->Size, QImage::Format_ARGB32);
@@ -487,22 +507,14 @@ void TFormMain::ActionSendToBackExecute()
 
 // ---- data export and the manual ---------------------------------------------------------------
 
-TFormExportData *TFormMain::ExportDialog()
-{
-    if (m_formExportData == nullptr)
-        m_formExportData = new TFormExportData(this);
-    return m_formExportData;
-}
-
 void TFormMain::MenuItemExportDataClick()
 {
-    if (VectorDraw == nullptr)
+    if (VectorDraw == nullptr || FormExportData == nullptr)
         return;
-    TFormExportData *dialog = ExportDialog();
-    if (!dialog->GetColumnsInitialized())
-        dialog->InitColumns();
-    dialog->FillGrid(VectorDraw, m_frame->PixelsPerUnit(), m_frame->UnitText());
-    ShowModalForm(dialog);
+    if (!FormExportData->GetColumnsInitialized())
+        FormExportData->InitColumns();
+    FormExportData->FillGrid(VectorDraw, m_frame->PixelsPerUnit(), m_frame->UnitText());
+    RunDialogModal(*FormExportData);
 }
 
 QString TFormMain::ManualFileName()

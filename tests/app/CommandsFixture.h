@@ -5,6 +5,9 @@
 
 #include "MainWindowFixture.h"
 
+#include "app/AutoForms.h"
+#include "app/CreateImage.h"
+#include "io/ExportData.h"
 #include "platform/Base64Text.h"
 
 #include <QApplication>
@@ -13,6 +16,20 @@
 
 class CommandsFixture : public MainWindowFixture {
 protected:
+    CommandsFixture()
+    {
+        FormExportData = new TFormExportData(form.get());
+        FormCreateImage = new TFormCreateImage(form.get());
+    }
+
+    ~CommandsFixture() override
+    {
+        delete FormCreateImage;
+        FormCreateImage = nullptr;
+        delete FormExportData;
+        FormExportData = nullptr;
+    }
+
     QString PathOf(const QString &name) const { return folder.filePath(name); }
 
     // A picture file with a colour gradient, so that every pixel tells where it came from.

@@ -5,6 +5,8 @@
 #include "app/DialogRunner.h"
 #include "common/UnwritableFolder.h"
 #include "io/ExportData.h"
+#include "io/PdfFixture.h"
+#include "io/PdfImport.h"
 #include "objects/KuVectorObjectLine.h"
 #include "objects/KuVectorObjectRectangle.h"
 #include "objects/KuVectorObjectScale.h"
@@ -155,13 +157,49 @@ TEST_F(FileCommands, DamagedPictureReportsAndClearsThePictureData)
     EXPECT_TRUE(form->BackgroundImageFileName.isEmpty());
 }
 
-TEST_F(FileCommands, PdfFileIsRefusedWhileThereIsNoPdfImport)
+TEST_F(FileCommands, ImportedPdfPageBecomesTheBackgroundAtFullZoom)
+{
+    const QString pdf = PathOf("plan.pdf");
+    WritePdf(pdf, {{QSizeF(144, 72), QRectF(0, 0, 72, 72)}});
+    form->SyncZoom->SetValue(2.5);
+    DialogAnswers.push_back([](QDialog *dialog) {
+        EXPECT_EQ(dialog, FormPdfImport);
+        return int(QDialog::Accepted);
+    });
+
+    ASSERT_TRUE(form->LoadImage(pdf));
+    ASSERT_NE(FormPdfImport, nullptr);
+    EXPECT_DOUBLE_EQ(form->SyncZoom->GetValue(), 1.0);
+    EXPECT_EQ(frame->BackgroundBitmap().size(), FormPdfImport->PageBitmap().size());
+    EXPECT_FALSE(frame->BackgroundBitmap().isNull());
+    EXPECT_EQ(form->BackgroundImageFileName, "veltis_pdf_import.jpg");
+    EXPECT_TRUE(Decoded(form->BackgroundImageData).startsWith("\xFF\xD8"));
+    EXPECT_EQ(form->LabelImageWidth->text(), QString::number(FormPdfImport->PageBitmap().width()));
+}
+
+TEST_F(FileCommands, CancelledPdfImportClearsThePictureDataAndKeepsThePicture)
 {
     ASSERT_TRUE(form->LoadImage(WritePicture("good.png", 30, 20)));
-    EXPECT_FALSE(form->LoadImage(PathOf("document.pdf")));
+    const QString pdf = PathOf("plan.pdf");
+    WritePdf(pdf, {{QSizeF(144, 72), QRectF()}});
+    DialogAnswers.push_back([](QDialog *) { return int(QDialog::Rejected); });
+
+    EXPECT_FALSE(form->LoadImage(pdf));
+    EXPECT_EQ(DialogRuns.size(), 1u);
     EXPECT_TRUE(form->BackgroundImageData.isEmpty());
-    // The previous picture stays on screen.
+    EXPECT_TRUE(form->BackgroundImageFileName.isEmpty());
     EXPECT_EQ(frame->BackgroundBitmap().size(), QSize(30, 20));
+}
+
+TEST_F(FileCommands, UnreadablePdfShowsNoImportDialog)
+{
+    const QString pdf = PathOf("broken.pdf");
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4 broken");
+    file.close();
+    EXPECT_FALSE(form->LoadImage(pdf));
+    EXPECT_TRUE(DialogRuns.empty());
 }
 
 // ---- made pictures ------------------------------------------------------------------------------
