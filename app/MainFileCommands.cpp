@@ -6,6 +6,7 @@
 #include "app/AutoForms.h"
 #include "app/CreateImage.h"
 #include "app/DialogRunner.h"
+#include "app/PropertyEditor.h"
 #include "app/SyncTrackBarEdit.h"
 #include "document/FrameKuVectorBox.h"
 #include "document/KuVectorDraw.h"
@@ -461,9 +462,13 @@ void TFormMain::ActionPasteFromClipboardExecute()
         TTreeUpdateGuard treeUpdate(this);
         TKuVectorDraw::TUpdateGuard documentUpdate(VectorDraw);
         TFlagRestore newItems(SelectNewTreeItems, false);
-        // The property window's tree is not bracketed: the property window is not part of
-        // the program yet.
+        QTreeWidget *propertyTree =
+            FormPropertyEditor != nullptr ? FormPropertyEditor->TreeViewPV : nullptr;
+        if (propertyTree != nullptr)
+            propertyTree->setUpdatesEnabled(false);
         pasted = VectorDraw->PasteFromClipBoard();
+        if (propertyTree != nullptr)
+            propertyTree->setUpdatesEnabled(true);
     }
     const bool hasPicture =
         VectorDraw->BackgroundBitmap != nullptr && VectorDraw->BackgroundBitmap->width() > 0;
