@@ -2,6 +2,8 @@
 // the picture with its objects and the measured data, written in one step.
 #include "app/Main.h"
 
+#include "app/ReportedCommand.h"
+
 #include "app/AutoForms.h"
 
 #include "document/FrameKuVectorBox.h"
@@ -49,7 +51,7 @@ QString TrimmedOfControls(const QString &text)
 
 void TFormMain::ReadControlFile()
 {
-    ReadControlFile(QCoreApplication::arguments().value(1));
+    RunReportedCommand([this] { ReadControlFile(QCoreApplication::arguments().value(1)); });
 }
 
 void TFormMain::ReadControlFile(const QString &argument)
@@ -140,45 +142,48 @@ QString TFormMain::SafeOutputFileName(const QString &name)
 
 void TFormMain::ButtonSaveImageAndResultClick()
 {
-    if (VectorDraw == nullptr || FormExportData == nullptr)
-        return;
-    TWaitCursorGuard busy;
-    QString folder = SavePath;
-    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QDir::separator()))
-        folder += QLatin1Char('/');
-    const auto fail = [](const QString &reason) {
-        Modal().ShowMessage(QGuiApplication::applicationDisplayName(), reason, TModalIcon::Error);
-    };
-    if (!QDir().mkpath(folder)) {
-        fail(_("The folder cannot be created.") + "\n" + folder);
-        return;
-    }
-    const QString source = QFileInfo(ImageFile).fileName();
-    const QString imageName =
-        folder + SafeOutputFileName(ExpandOutputFileName(OutputImageFilenameFormat, source));
-    const QString dataName =
-        folder + SafeOutputFileName(ExpandOutputFileName(OutputDataFilenameFormat, source));
+    RunReportedCommand([&] {
+        if (VectorDraw == nullptr || FormExportData == nullptr)
+            return;
+        TWaitCursorGuard busy;
+        QString folder = SavePath;
+        if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QDir::separator()))
+            folder += QLatin1Char('/');
+        const auto fail = [](const QString &reason) {
+            Modal().ShowMessage(QGuiApplication::applicationDisplayName(), reason,
+                                TModalIcon::Error);
+        };
+        if (!QDir().mkpath(folder)) {
+            fail(_("The folder cannot be created.") + "\n" + folder);
+            return;
+        }
+        const QString source = QFileInfo(ImageFile).fileName();
+        const QString imageName =
+            folder + SafeOutputFileName(ExpandOutputFileName(OutputImageFilenameFormat, source));
+        const QString dataName =
+            folder + SafeOutputFileName(ExpandOutputFileName(OutputDataFilenameFormat, source));
 
-    const QString suffix = QFileInfo(imageName).suffix().toLower();
-    QByteArray format;
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
-        format = "jpg";
-    else if (suffix == QLatin1String("png") || suffix == QLatin1String("bmp"))
-        format = suffix.toLatin1();
-    if (format.isEmpty()) {
-        fail(_("Pictures can be saved as JPG, BMP or PNG only.") + "\n" + imageName);
-        return;
-    }
-    QString errorText;
-    if (!SaveDrawingImage(imageName, format, errorText)) {
-        fail(errorText);
-        return;
-    }
-    if (!FormExportData->ExportToFile(VectorDraw, m_frame->PixelsPerUnit(), m_frame->UnitText(),
-                                      dataName, &errorText)) {
-        fail(errorText);
-        return;
-    }
-    EditResultImageFileName->setText(QFileInfo(imageName).fileName());
-    EditResultDataFileName->setText(QFileInfo(dataName).fileName());
+        const QString suffix = QFileInfo(imageName).suffix().toLower();
+        QByteArray format;
+        if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+            format = "jpg";
+        else if (suffix == QLatin1String("png") || suffix == QLatin1String("bmp"))
+            format = suffix.toLatin1();
+        if (format.isEmpty()) {
+            fail(_("Pictures can be saved as JPG, BMP or PNG only.") + "\n" + imageName);
+            return;
+        }
+        QString errorText;
+        if (!SaveDrawingImage(imageName, format, errorText)) {
+            fail(errorText);
+            return;
+        }
+        if (!FormExportData->ExportToFile(VectorDraw, m_frame->PixelsPerUnit(), m_frame->UnitText(),
+                                          dataName, &errorText)) {
+            fail(errorText);
+            return;
+        }
+        EditResultImageFileName->setText(QFileInfo(imageName).fileName());
+        EditResultDataFileName->setText(QFileInfo(dataName).fileName());
+    });
 }

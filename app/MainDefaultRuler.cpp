@@ -2,6 +2,8 @@
 // has no ruler yet.
 #include "app/Main.h"
 
+#include "app/ReportedCommand.h"
+
 #include "app/DialogRunner.h"
 #include "document/FrameKuVectorBox.h"
 #include "document/KuVectorDraw.h"
@@ -73,35 +75,40 @@ QString TFormMain::GetRulerFileName()
 
 void TFormMain::MenuItemSaveRulerAsDefaultClick()
 {
-    if (VectorDraw == nullptr)
-        return;
-    const int rulerIndex = VectorDraw->GetScaleIndex();
-    if (rulerIndex < 0) {
-        if (Modal().AskYesNo(_("Confirmation"),
-                             _("No ruler defined. Do you want to delete the saved default ruler?"),
-                             TModalIcon::Question) == TModalAnswer::Yes)
-            QFile::remove(GetRulerFileName());
-        return;
-    }
-    rapidjson::Document document(rapidjson::kObjectType);
-    TJSONObject root(document, document.GetAllocator());
-    {
-        rapidjson::Value &rulers = root.AddArray("Ruler");
-        rapidjson::Value element(rapidjson::kObjectType);
-        TJSONObject json(element, document.GetAllocator());
-        if (VectorDraw->GetObject(rulerIndex)->ObjectToJSON(&json, std::uint32_t(rulerIndex)))
-            rulers.PushBack(element, document.GetAllocator());
-    }
-    root.AddString("Unit", FormScale != nullptr ? FormScale->Unit() : QString());
-    root.AddDoubleText("ImageDistance", FormScale != nullptr ? FormScale->ImageDistance() : 0.0);
-    root.AddDoubleText("RealDistance", FormScale != nullptr ? FormScale->RealDistance() : 0.0);
-    root.AddBool("ShowRuler", MenuItemShowRuler->isChecked());
-    const std::string text = JsonText::WriteCompact(document) + "\r\n";
-    const QString fileName = GetRulerFileName();
-    QString reason;
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    if (!TextFileSaving::SaveUtf8Text(fileName, QByteArray::fromStdString(text), &reason))
-        Modal().ShowMessage(QGuiApplication::applicationDisplayName(), reason, TModalIcon::Error);
+    RunReportedCommand([&] {
+        if (VectorDraw == nullptr)
+            return;
+        const int rulerIndex = VectorDraw->GetScaleIndex();
+        if (rulerIndex < 0) {
+            if (Modal().AskYesNo(
+                    _("Confirmation"),
+                    _("No ruler defined. Do you want to delete the saved default ruler?"),
+                    TModalIcon::Question) == TModalAnswer::Yes)
+                QFile::remove(GetRulerFileName());
+            return;
+        }
+        rapidjson::Document document(rapidjson::kObjectType);
+        TJSONObject root(document, document.GetAllocator());
+        {
+            rapidjson::Value &rulers = root.AddArray("Ruler");
+            rapidjson::Value element(rapidjson::kObjectType);
+            TJSONObject json(element, document.GetAllocator());
+            if (VectorDraw->GetObject(rulerIndex)->ObjectToJSON(&json, std::uint32_t(rulerIndex)))
+                rulers.PushBack(element, document.GetAllocator());
+        }
+        root.AddString("Unit", FormScale != nullptr ? FormScale->Unit() : QString());
+        root.AddDoubleText("ImageDistance",
+                           FormScale != nullptr ? FormScale->ImageDistance() : 0.0);
+        root.AddDoubleText("RealDistance", FormScale != nullptr ? FormScale->RealDistance() : 0.0);
+        root.AddBool("ShowRuler", MenuItemShowRuler->isChecked());
+        const std::string text = JsonText::WriteCompact(document) + "\r\n";
+        const QString fileName = GetRulerFileName();
+        QString reason;
+        QDir().mkpath(QFileInfo(fileName).absolutePath());
+        if (!TextFileSaving::SaveUtf8Text(fileName, QByteArray::fromStdString(text), &reason))
+            Modal().ShowMessage(QGuiApplication::applicationDisplayName(), reason,
+                                TModalIcon::Error);
+    });
 }
 
 void TFormMain::LoadDefaultRuler()

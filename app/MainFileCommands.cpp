@@ -3,6 +3,8 @@
 // file; the object clipboard, selecting all and the drawing order; data export and the manual.
 #include "app/Main.h"
 
+#include "app/ReportedCommand.h"
+
 #include "app/AutoForms.h"
 #include "app/CreateImage.h"
 #include "app/DialogRunner.h"
@@ -153,12 +155,15 @@ bool TFormMain::ConfirmDeleteObjects()
 
 void TFormMain::ActionLoadImageExecute()
 {
-    LeaveMultiInsertAndShowObjects();
-    const std::optional<TFileDialogResult> chosen = Modal().AskOpenFileName(PictureOpenRequest());
-    if (!chosen || !ConfirmDeleteObjects())
-        return;
-    if (LoadImage(chosen->FileName))
-        EnableTools(true);
+    RunReportedCommand([&] {
+        LeaveMultiInsertAndShowObjects();
+        const std::optional<TFileDialogResult> chosen =
+            Modal().AskOpenFileName(PictureOpenRequest());
+        if (!chosen || !ConfirmDeleteObjects())
+            return;
+        if (LoadImage(chosen->FileName))
+            EnableTools(true);
+    });
 }
 
 bool TFormMain::LoadImage(const QString &fileName)
@@ -267,29 +272,33 @@ bool TFormMain::GetClipboardBitmap(QImage &bitmap)
 
 void TFormMain::ActionLoadImageFromClipboardExecute()
 {
-    if (VectorDraw == nullptr || !ConfirmDeleteObjects())
-        return;
-    QImage bitmap;
-    if (!GetClipboardBitmap(bitmap))
-        return;
-    TakeMadePicture(bitmap, ClipboardPictureName);
+    RunReportedCommand([&] {
+        if (VectorDraw == nullptr || !ConfirmDeleteObjects())
+            return;
+        QImage bitmap;
+        if (!GetClipboardBitmap(bitmap))
+            return;
+        TakeMadePicture(bitmap, ClipboardPictureName);
+    });
 }
 
 void TFormMain::ActionCreateImageExecute()
 {
-    if (VectorDraw == nullptr || FormCreateImage == nullptr || !ConfirmDeleteObjects())
-        return;
-    const std::optional<TFormCreateImage::TNewImage> chosen = FormCreateImage->Execute();
-    if (!chosen || chosen->Size.isEmpty())
-        return;
-    QImage bitmap(chosen->Size, QImage::Format_ARGB32);
-    if (bitmap.isNull()) {
-        ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."),
-                    QString());
-        return;
-    }
-    bitmap.fill(QColor::fromRgba(chosen->Color));
-    TakeMadePicture(bitmap, BlankPictureName);
+    RunReportedCommand([&] {
+        if (VectorDraw == nullptr || FormCreateImage == nullptr || !ConfirmDeleteObjects())
+            return;
+        const std::optional<TFormCreateImage::TNewImage> chosen = FormCreateImage->Execute();
+        if (!chosen || chosen->Size.isEmpty())
+            return;
+        QImage bitmap(chosen->Size, QImage::Format_ARGB32);
+        if (bitmap.isNull()) {
+            ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."),
+                        QString());
+            return;
+        }
+        bitmap.fill(QColor::fromRgba(chosen->Color));
+        TakeMadePicture(bitmap, BlankPictureName);
+    });
 }
 
 // ---- the picture with its objects
@@ -325,16 +334,19 @@ bool TFormMain::SaveDrawingImage(const QString &fileName, const QByteArray &form
 
 void TFormMain::ActionSaveImageExecute()
 {
-    const std::optional<TFileDialogResult> chosen = Modal().AskSaveFileName(PictureSaveRequest());
-    if (!chosen)
-        return;
-    QByteArray format = PictureFormatOf(chosen->FileName);
-    if (format.isEmpty())
-        format = PictureFormats[std::clamp(chosen->FilterIndex, 0, 2)];
-    TWaitCursorGuard busy;
-    QString errorText;
-    if (!SaveDrawingImage(chosen->FileName, format, errorText))
-        ShowFileError(errorText);
+    RunReportedCommand([&] {
+        const std::optional<TFileDialogResult> chosen =
+            Modal().AskSaveFileName(PictureSaveRequest());
+        if (!chosen)
+            return;
+        QByteArray format = PictureFormatOf(chosen->FileName);
+        if (format.isEmpty())
+            format = PictureFormats[std::clamp(chosen->FilterIndex, 0, 2)];
+        TWaitCursorGuard busy;
+        QString errorText;
+        if (!SaveDrawingImage(chosen->FileName, format, errorText))
+            ShowFileError(errorText);
+    });
 }
 
 // ---- the measurement file
@@ -342,13 +354,16 @@ void TFormMain::ActionSaveImageExecute()
 
 void TFormMain::ActionLoadMeasurementExecute()
 {
-    if (!ConfirmDeleteObjects())
-        return;
-    const std::optional<TFileDialogResult> chosen = Modal().AskOpenFileName(MeasurementRequest());
-    if (!chosen)
-        return;
-    LoadMeasurement(chosen->FileName);
-    update();
+    RunReportedCommand([&] {
+        if (!ConfirmDeleteObjects())
+            return;
+        const std::optional<TFileDialogResult> chosen =
+            Modal().AskOpenFileName(MeasurementRequest());
+        if (!chosen)
+            return;
+        LoadMeasurement(chosen->FileName);
+        update();
+    });
 }
 
 void TFormMain::LoadMeasurement(const QString &fileName)
@@ -425,55 +440,61 @@ bool TFormMain::SaveMeasurement(bool withImage)
 
 void TFormMain::ActionSaveMeasurementExecute()
 {
-    SaveMeasurement(false);
+    RunReportedCommand([&] { SaveMeasurement(false); });
 }
 
 void TFormMain::ActionSaveMeasurementAndImageExecute()
 {
-    SaveMeasurement(true);
+    RunReportedCommand([&] { SaveMeasurement(true); });
 }
 
 // ---- clipboard, selection and drawing order ---------------------------------------------------
 
 void TFormMain::ActionCopyToClipboardExecute()
 {
-    if (VectorDraw == nullptr || !isActiveWindow())
-        return;
-    TWaitCursorGuard busy;
-    VectorDraw->CopyToClipBoard();
+    RunReportedCommand([&] {
+        if (VectorDraw == nullptr || !isActiveWindow())
+            return;
+        TWaitCursorGuard busy;
+        VectorDraw->CopyToClipBoard();
+    });
 }
 
 void TFormMain::ActionCutObjectsExecute()
 {
-    if (VectorDraw == nullptr)
-        return;
-    TWaitCursorGuard busy;
-    VectorDraw->CopyToClipBoard();
-    VectorDraw->DeleteSelected();
+    RunReportedCommand([&] {
+        if (VectorDraw == nullptr)
+            return;
+        TWaitCursorGuard busy;
+        VectorDraw->CopyToClipBoard();
+        VectorDraw->DeleteSelected();
+    });
 }
 
 void TFormMain::ActionPasteFromClipboardExecute()
 {
-    if (VectorDraw == nullptr || !isActiveWindow())
-        return;
-    bool pasted = false;
-    {
-        TWaitCursorGuard busy;
-        TTreeUpdateGuard treeUpdate(this);
-        TKuVectorDraw::TUpdateGuard documentUpdate(VectorDraw);
-        TFlagRestore newItems(SelectNewTreeItems, false);
-        QTreeWidget *propertyTree =
-            FormPropertyEditor != nullptr ? FormPropertyEditor->TreeViewPV : nullptr;
-        if (propertyTree != nullptr)
-            propertyTree->setUpdatesEnabled(false);
-        pasted = VectorDraw->PasteFromClipBoard();
-        if (propertyTree != nullptr)
-            propertyTree->setUpdatesEnabled(true);
-    }
-    const bool hasPicture =
-        VectorDraw->BackgroundBitmap != nullptr && VectorDraw->BackgroundBitmap->width() > 0;
-    if (!pasted && !hasPicture)
-        ActionLoadImageFromClipboardExecute();
+    RunReportedCommand([&] {
+        if (VectorDraw == nullptr || !isActiveWindow())
+            return;
+        bool pasted = false;
+        {
+            TWaitCursorGuard busy;
+            TTreeUpdateGuard treeUpdate(this);
+            TKuVectorDraw::TUpdateGuard documentUpdate(VectorDraw);
+            TFlagRestore newItems(SelectNewTreeItems, false);
+            QTreeWidget *propertyTree =
+                FormPropertyEditor != nullptr ? FormPropertyEditor->TreeViewPV : nullptr;
+            if (propertyTree != nullptr)
+                propertyTree->setUpdatesEnabled(false);
+            pasted = VectorDraw->PasteFromClipBoard();
+            if (propertyTree != nullptr)
+                propertyTree->setUpdatesEnabled(true);
+        }
+        const bool hasPicture =
+            VectorDraw->BackgroundBitmap != nullptr && VectorDraw->BackgroundBitmap->width() > 0;
+        if (!pasted && !hasPicture)
+            ActionLoadImageFromClipboardExecute();
+    });
 }
 
 void TFormMain::SelectAllObjects()
