@@ -5,10 +5,13 @@
 #include "app/CreateImage.h"
 #include "app/Credits.h"
 #include "app/Info.h"
+#include "app/Main.h"
 #include "app/PropertyEditor.h"
 #include "app/TextInput.h"
 #include "document/Scale.h"
 #include "io/ExportData.h"
+#include "io/PdfImport.h"
+#include "io/PrintPreview.h"
 
 TFormTextInput *FormTextInput = nullptr;
 TFormPropertyEditor *FormPropertyEditor = nullptr;
@@ -19,11 +22,13 @@ TFormInfo *FormInfo = nullptr;
 TFormCorrectDistortion *FormCorrectDistortion = nullptr;
 TFormCreateImage *FormCreateImage = nullptr;
 
-void CreateAutoForms(QWidget *mainForm)
+void CreateAutoForms(TFormMain *mainForm)
 {
     FormScale = new TFormScale(mainForm);
     FormTextInput = new TFormTextInput(mainForm);
+    FormPrintPreview = new TFormPrintPreview(mainForm, mainForm->Printer());
     FormPropertyEditor = new TFormPropertyEditor(mainForm);
+    FormPdfImport = new TFormPdfImport(mainForm);
     FormExportData = new TFormExportData(mainForm);
     FormCredits = new TFormCredits(mainForm);
     FormAutoUpdate = new TFormAutoUpdate(mainForm);
@@ -50,7 +55,9 @@ void FreeAutoForms()
     Free(FormAutoUpdate);
     Free(FormCredits);
     Free(FormExportData);
+    Free(FormPdfImport);
     Free(FormPropertyEditor);
+    Free(FormPrintPreview);
     Free(FormTextInput);
     Free(FormScale);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class QWidget;
+class TFormMain;
 class TFormAutoUpdate;
 class TFormCorrectDistortion;
 class TFormCreateImage;
@@ -11,7 +11,8 @@ class TFormPropertyEditor;
 class TFormTextInput;
 
 // The forms the program makes once at start-up, after the main window and owned by it; each is
-// null until it is made and after it is freed. (The calibration dialog's pointer is FormScale.)
+// null until it is made and after it is freed. (The pointers of the calibration, print preview
+// and PDF import dialogs are declared with their classes.)
 extern TFormTextInput *FormTextInput;
 extern TFormPropertyEditor *FormPropertyEditor;
 extern TFormExportData *FormExportData;
@@ -21,7 +22,8 @@ extern TFormInfo *FormInfo;
 extern TFormCorrectDistortion *FormCorrectDistortion;
 extern TFormCreateImage *FormCreateImage;
 
-// Makes the forms in the program's order, the calibration dialog first.
-void CreateAutoForms(QWidget *mainForm);
+// Makes the forms in the program's order, the calibration dialog first; the print preview
+// prints on the main window's printer.
+void CreateAutoForms(TFormMain *mainForm);
 // Frees them in the reverse order and clears their pointers.
 void FreeAutoForms();

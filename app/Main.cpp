@@ -250,7 +250,7 @@ void TFormMain::FormCloseQuery(bool &CanClose)
     CanClose = false;
     if (Modified && VectorDraw != nullptr && VectorDraw->GetObjectCount() > 0) {
         ClosePropertyEditor();
-        switch (Modal().AskYesNoCancel(_("Confirmation"),
+        switch (Modal().AskYesNoCancel(_("Confirm"),
                                        _("Do you want to save the measurement changes?"),
                                        TModalIcon::Question)) {
         case TModalAnswer::Yes:
@@ -291,6 +291,8 @@ void TFormMain::FormClose()
         delete VectorDraw;
         VectorDraw = nullptr;
     }
+    // The items point to the objects just deleted.
+    TreeViewMain->clear();
 }
 
 void TFormMain::MenuItemExitClick()

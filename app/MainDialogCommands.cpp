@@ -4,13 +4,18 @@
 #include "app/AutoForms.h"
 #include "app/AutoUpdate.h"
 #include "app/Credits.h"
+#include "app/DialogRunner.h"
 #include "app/Info.h"
 #include "app/PropertyEditor.h"
 #include "app/TextInput.h"
 #include "document/FrameKuVectorBox.h"
 #include "document/KuVectorDraw.h"
+#include "foundation/Brevix.h"
 #include "foundation/KuObjectSettingsGlobal.h"
+#include "io/PrintPreview.h"
+#include "io/PrintTemplate.h"
 #include "objects/KuVectorObject.h"
+#include "platform/Translation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -146,5 +151,16 @@ void TFormMain::ClosePropertyEditor()
 // Still to come with the file commands, which it builds on.
 void TFormMain::ActionShowCorrectDistortionExecute() {}
 
-// Still to come with printing.
-void TFormMain::ActionPrintExecute() {}
+void TFormMain::ActionPrintExecute()
+{
+    if (FormPrintPreview == nullptr)
+        return;
+    try {
+        PrintTemplate::ExecutePrintCommand(
+            *m_frame, *FormPrintPreview, PrintTemplate::DefaultTemplateFileName(),
+            [](TFormPrintPreview &preview) { RunDialogModal(preview); });
+    } catch (const std::exception &error) {
+        ReportError("#810", _("Error"), _("Printing failed."),
+                    QString::fromLocal8Bit(error.what()));
+    }
+}

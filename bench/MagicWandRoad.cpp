@@ -73,9 +73,9 @@ const QImage &Picture()
     return picture;
 }
 
-void BM_MagicWandRoad(benchmark::State &state)
+// The magic wand's search from the picture's centre, once per iteration.
+void Search(benchmark::State &state, const QImage &picture)
 {
-    const QImage &picture = Picture();
     std::size_t corners = 0;
     for (auto _ : state) {
         const TMagicWandOutline outline = FindRegionOutline(picture, Start, Threshold);
@@ -84,6 +84,11 @@ void BM_MagicWandRoad(benchmark::State &state)
     }
     state.counters["corners"] = static_cast<double>(corners);
 }
+
+void BM_MagicWandRoad(benchmark::State &state)
+{
+    Search(state, Picture());
+}
 BENCHMARK(BM_MagicWandRoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A picture of one colour: the region is the whole picture and its outline four straight runs.
@@ -91,13 +96,7 @@ void BM_MagicWandRoadUniformPicture(benchmark::State &state)
 {
     QImage picture(Width, Height, QImage::Format_ARGB32);
     picture.fill(qRgb(250, 250, 245));
-    std::size_t corners = 0;
-    for (auto _ : state) {
-        const TMagicWandOutline outline = FindRegionOutline(picture, Start, Threshold);
-        corners = outline.Corners.size();
-        benchmark::DoNotOptimize(outline.Corners.data());
-    }
-    state.counters["corners"] = static_cast<double>(corners);
+    Search(state, picture);
 }
 BENCHMARK(BM_MagicWandRoadUniformPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -120,13 +119,7 @@ void BM_MagicWandRoadTiltedSheet(benchmark::State &state)
         }
         return image;
     }();
-    std::size_t corners = 0;
-    for (auto _ : state) {
-        const TMagicWandOutline outline = FindRegionOutline(picture, Start, Threshold);
-        corners = outline.Corners.size();
-        benchmark::DoNotOptimize(outline.Corners.data());
-    }
-    state.counters["corners"] = static_cast<double>(corners);
+    Search(state, picture);
 }
 BENCHMARK(BM_MagicWandRoadTiltedSheet)->Unit(benchmark::kMillisecond)->UseRealTime();
 

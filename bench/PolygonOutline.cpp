@@ -1,9 +1,13 @@
 // Outline and area of large traced outlines: simple staircase polygons of about 100,000
 // corners, as the magic wand produces them for a ragged region.
+#include "geometry/MagicWandRegion.h"
 #include "geometry/MathPolygon.h"
+
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -77,6 +81,36 @@ TPolygon WobblyDisc(int corners)
     return polygon;
 }
 
+// The magic wand's own outline of a comb on a 6000 x 4000 picture: a spine down the left side
+// and bands across the picture whose upper and lower edges wander by up to three pixels from
+// column to column.
+TPolygon TracedComb(int bands)
+{
+    constexpr int Width = 6000, Height = 4000, Spine = 60;
+    QImage picture(Width, Height, QImage::Format_ARGB32);
+    picture.fill(qRgb(0, 0, 0));
+    std::mt19937 generator(7);
+    std::uniform_int_distribution<int> step(-3, 3);
+    const int pitch = Height / bands;
+    for (int b = 0; b < bands; ++b) {
+        int top = b * pitch + pitch / 4, bottom = top + pitch / 2;
+        for (int x = 0; x < Width; ++x) {
+            top = std::clamp(top + step(generator), b * pitch + 10, b * pitch + pitch / 2 - 10);
+            bottom = std::clamp(bottom + step(generator), b * pitch + pitch / 2 + 10,
+                                (b + 1) * pitch - 10);
+            for (int y = top; y <= bottom; ++y)
+                picture.setPixel(x, y, qRgb(255, 255, 255));
+        }
+    }
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Spine; ++x)
+            picture.setPixel(x, y, qRgb(255, 255, 255));
+    TPolygon polygon;
+    for (const QPoint &corner : FindRegionOutline(picture, QPointF(Spine / 2, 5), 10).Corners)
+        polygon.Add(corner.x(), corner.y());
+    return polygon;
+}
+
 void MeasureOutline(benchmark::State &state, const TPolygon &polygon)
 {
     std::vector<double> outXs, outYs;
@@ -104,8 +138,14 @@ void BM_OutlineWobblyDisc(benchmark::State &state)
     MeasureOutline(state, WobblyDisc(static_cast<int>(state.range(0))));
 }
 
+void BM_OutlineTracedComb(benchmark::State &state)
+{
+    MeasureOutline(state, TracedComb(static_cast<int>(state.range(0))));
+}
+
 BENCHMARK(BM_OutlineRaggedColumns)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutlineWobblyDisc)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineTracedComb)->Arg(14)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -94,7 +94,8 @@ std::vector<QPoint> SimplifiedOutline(std::vector<std::uint8_t> &region, int wid
         points.push_back({origin.x() + pixel.X, origin.y() + pixel.Y, pixel.X, pixel.Y});
     std::vector<QPoint> corners;
     for (const std::size_t index : QMaskKernels::SimplifiedIndexes(points, 0.5))
-        corners.emplace_back(points[index].AbsoluteX, points[index].AbsoluteY);
+        corners.emplace_back(static_cast<int>(points[index].AbsoluteX),
+                             static_cast<int>(points[index].AbsoluteY));
     return corners;
 }
 

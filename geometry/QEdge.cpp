@@ -20,7 +20,8 @@ void TQEdge::Simplify(double tolerance)
     std::vector<QMaskKernels::TOutlinePoint> points;
     points.reserve(Items.size());
     for (const auto &item : Items)
-        points.push_back({item->X0 + item->X, item->Y0 + item->Y, item->X, item->Y});
+        points.push_back(
+            {std::int64_t{item->X0} + item->X, std::int64_t{item->Y0} + item->Y, item->X, item->Y});
     std::vector<std::unique_ptr<TQPoint>> kept;
     for (const std::size_t index : QMaskKernels::SimplifiedIndexes(points, tolerance))
         kept.push_back(std::move(Items[index]));

@@ -1,9 +1,11 @@
 #include "geometry/QLine.h"
 
+#include "geometry/QException.h"
 #include "geometry/QPoint.h"
 #include "geometry/QTextFile.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 TQLine::TQLine(double xi, double yi, double xf, double yf, std::int32_t x0, std::int32_t y0)
@@ -20,10 +22,22 @@ void TQLine::Assign(const TQObject &source, bool dataOnly)
         Set(line->m_xi, line->m_yi, line->m_xf, line->m_yf);
 }
 
+namespace {
+
+// Truncation toward zero, held to the integer range; an end that is not a number has no extent.
+int ExtentCoordinate(double value)
+{
+    if (std::isnan(value))
+        throw TQException("Tarnix: The line's end points are not numbers");
+    return static_cast<int>(std::clamp(std::trunc(value), double(INT_MIN), double(INT_MAX)));
+}
+
+} // namespace
+
 void TQLine::GetExtent(int &x, int &y) const
 {
-    x = static_cast<int>(std::max(X0 + m_xi, X0 + m_xf));
-    y = static_cast<int>(std::max(Y0 + m_yi, Y0 + m_yf));
+    x = ExtentCoordinate(std::max(X0 + m_xi, X0 + m_xf));
+    y = ExtentCoordinate(std::max(Y0 + m_yi, Y0 + m_yf));
 }
 
 void TQLine::SaveToFile(const std::string &fileName) const

@@ -2,8 +2,6 @@
 
 #include "geometry/QTextFile.h"
 
-#include <QString>
-
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -12,8 +10,9 @@
 
 namespace {
 
-// The file's text as UTF-8: a UTF-16 byte-order mark is honoured, a UTF-8 one dropped; other
-// bytes are kept as they are (only digits, signs and separators matter to the reader).
+// The file's text: a UTF-16 byte-order mark is honoured, a UTF-8 one dropped; other bytes are
+// kept as they are. Only digits, signs and separators matter to the reader, so a UTF-16 character
+// outside ASCII is read as '?', which like any such character is neither blank nor a digit.
 std::string ReadText(const std::string &fileName)
 {
     std::ifstream in(fileName, std::ios::binary);
@@ -25,13 +24,13 @@ std::string ReadText(const std::string &fileName)
         return bytes.substr(3);
     const bool littleEndian = startsWith("\xFF\xFE");
     if (littleEndian || startsWith("\xFE\xFF")) {
-        std::u16string units;
+        std::string text;
         for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
             const auto low = static_cast<unsigned char>(bytes[littleEndian ? i : i + 1]);
             const auto high = static_cast<unsigned char>(bytes[littleEndian ? i + 1 : i]);
-            units.push_back(static_cast<char16_t>(high << 8 | low));
+            text += high == 0 && low < 0x80 ? static_cast<char>(low) : '?';
         }
-        return QString::fromStdU16String(units).toStdString();
+        return text;
     }
     return bytes;
 }

@@ -329,10 +329,7 @@ public:
     }
 
 private:
-    static long long Difference(std::int32_t to, std::int32_t from)
-    {
-        return static_cast<long long>(to) - from;
-    }
+    static long long Difference(std::int64_t to, std::int64_t from) { return to - from; }
 
     const TOutlinePoint &m_a;
     const TOutlinePoint &m_e;
@@ -351,7 +348,11 @@ private:
 // on the segment is at distance 0, and the closeness rule never rejects it).
 class TCollinearRun {
 public:
-    explicit TCollinearRun(const TOutlinePoint &anchor) : m_anchor(anchor) {}
+    // A run that is not enabled never covers a segment.
+    TCollinearRun(const TOutlinePoint &anchor, bool enabled)
+        : m_anchor(anchor), m_collinear(enabled)
+    {
+    }
 
     void Add(const TOutlinePoint &p)
     {
@@ -390,13 +391,10 @@ public:
     }
 
 private:
-    static long long Difference(std::int32_t to, std::int32_t from)
-    {
-        return static_cast<long long>(to) - from;
-    }
+    static long long Difference(std::int64_t to, std::int64_t from) { return to - from; }
 
     const TOutlinePoint &m_anchor;
-    bool m_collinear = true;
+    bool m_collinear;
     bool m_hasDirection = false;
     long long m_dx = 0;
     long long m_dy = 0;
@@ -406,13 +404,35 @@ private:
 
 // Whether every point strictly between anchor and end lies close enough to the segment.
 bool RunIsStraight(const std::vector<TOutlinePoint> &points, std::size_t anchor, std::size_t end,
-                   double tolerance)
+                   double tolerance, bool integerTests)
 {
+    if (!integerTests) {
+        const TOutlinePoint &a = points[anchor];
+        const TOutlinePoint &e = points[end];
+        const TQLine line(a.AbsoluteX, a.AbsoluteY, e.AbsoluteX, e.AbsoluteY, 0, 0);
+        for (std::size_t k = anchor + 1; k < end; ++k)
+            if (!PointPassesExactly(a, e, line, points[k], tolerance))
+                return false;
+        return true;
+    }
     const TSegmentTest test(points[anchor], points[end], tolerance);
     for (std::size_t k = anchor + 1; k < end; ++k)
         if (!test.Passes(points[k]))
             return false;
     return true;
+}
+
+// Whether the integer tests' squares and products of coordinate differences fit 64 bits.
+bool FitsIntegerTests(const std::vector<TOutlinePoint> &points)
+{
+    constexpr std::int64_t Limit = std::int64_t(1) << 30;
+    const auto [minX, maxX] = std::minmax_element(
+        points.begin(), points.end(),
+        [](const TOutlinePoint &a, const TOutlinePoint &b) { return a.AbsoluteX < b.AbsoluteX; });
+    const auto [minY, maxY] = std::minmax_element(
+        points.begin(), points.end(),
+        [](const TOutlinePoint &a, const TOutlinePoint &b) { return a.AbsoluteY < b.AbsoluteY; });
+    return maxX->AbsoluteX - minX->AbsoluteX < Limit && maxY->AbsoluteY - minY->AbsoluteY < Limit;
 }
 
 } // namespace
@@ -429,19 +449,20 @@ std::vector<std::size_t> SimplifiedIndexes(const std::vector<TOutlinePoint> &poi
     }
     // Rounding leaves points on a slanted segment a trace from it; below this tolerance they
     // take the full test.
-    const bool collinearRunsPass = tolerance >= 1e-6;
+    const bool integerTests = FitsIntegerTests(points);
+    const bool collinearRunsPass = integerTests && tolerance >= 1e-6;
     // Points after the anchor are never removed before the anchor reaches them, so the walk
     // runs on the original indexes.
     std::size_t anchor = 0;
     kept.push_back(anchor);
     while (anchor + 2 < count) {
-        TCollinearRun run(points[anchor]);
+        TCollinearRun run(points[anchor], collinearRunsPass);
         run.Add(points[anchor + 1]);
         std::size_t end = anchor + 2;
         bool straight;
         for (;;) {
-            straight = (collinearRunsPass && run.CoversSegmentTo(points[end])) ||
-                       RunIsStraight(points, anchor, end, tolerance);
+            straight = run.CoversSegmentTo(points[end]) ||
+                       RunIsStraight(points, anchor, end, tolerance, integerTests);
             if (!straight || end + 1 == count)
                 break;
             run.Add(points[end]);

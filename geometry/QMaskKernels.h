@@ -52,11 +52,12 @@ struct TPixel {
 // (connectivity 0 = four neighbours, otherwise eight).
 std::vector<TPixel> TraceOutline(const TMaskView &mask, int connectivity);
 
-// A point of an outline: the absolute position compares with the straight line, the position
-// relative to the origin gives the distances between points.
+// A point of an outline: the absolute position (origin plus position, which may leave the
+// 32-bit range) compares with the straight line, the position relative to the origin gives the
+// distances between points.
 struct TOutlinePoint {
-    std::int32_t AbsoluteX;
-    std::int32_t AbsoluteY;
+    std::int64_t AbsoluteX;
+    std::int64_t AbsoluteY;
     std::int32_t X;
     std::int32_t Y;
 };

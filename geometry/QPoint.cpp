@@ -23,10 +23,11 @@ void TQPoint::Assign(const TQObject &source, bool dataOnly)
     }
 }
 
+// 32-bit sums that wrap around instead of overflowing.
 void TQPoint::GetExtent(int &x, int &y) const
 {
-    x = X0 + X;
-    y = Y0 + Y;
+    x = static_cast<std::int32_t>(static_cast<std::uint32_t>(X0) + static_cast<std::uint32_t>(X));
+    y = static_cast<std::int32_t>(static_cast<std::uint32_t>(Y0) + static_cast<std::uint32_t>(Y));
 }
 
 double TQPoint::DistanceTo(const TQPoint &other) const

@@ -202,8 +202,9 @@ bool TQROIL::Label(TQMatrix<std::int32_t> &labels, std::vector<std::int32_t> &mi
     maxY.assign(static_cast<std::size_t>(count), -1);
     for (int x = 0; x < m_sizeX; ++x) {
         for (int y = 0; y < m_sizeY; ++y) {
+            // Elements above 1 start with a label that no component may have been given.
             const int k = labels(x, y);
-            if (k <= 0)
+            if (k <= 0 || k >= count)
                 continue;
             minX[k] = std::min(minX[k], x);
             maxX[k] = std::max(maxX[k], x);

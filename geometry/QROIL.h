@@ -57,7 +57,8 @@ public:
     void Dilate();
     // Connected-component labelling of a mask of 0 and 1: labels[x][y] is the component number
     // (1 to count - 1, in the order their first elements appear scanning x, then y), -1 for
-    // background; the arrays hold each label's bounding box (entry 0 is unused).
+    // background; the arrays hold each label's bounding box (entry 0 is unused). An element
+    // v above 1 keeps the label v - 1 and counts as labelled already.
     bool Label(TQMatrix<std::int32_t> &labels, std::vector<std::int32_t> &minX,
                std::vector<std::int32_t> &maxX, std::vector<std::int32_t> &minY,
                std::vector<std::int32_t> &maxY, int &count, int connectivity) const;

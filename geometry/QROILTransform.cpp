@@ -124,7 +124,7 @@ bool TQROIL::CalcRotateMinMax(int column, int rows, const TQLine &e1, const TQLi
     }
     if (lowest > highest)
         return false;
-    jmin = std::max(Truncated(lowest) - 2, 0);
+    jmin = static_cast<int>(std::max(Truncated(lowest) - 2LL, 0LL));
     jmax = static_cast<int>(std::min<long long>(rows, Truncated(highest) + 3LL));
     return true;
 }

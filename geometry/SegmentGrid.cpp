@@ -4,6 +4,25 @@
 #include <cmath>
 #include <utility>
 
+namespace {
+
+// Cells along a side of span cell sizes; one where the span is not a number (coordinates so far
+// apart that their difference overflows).
+int CellCount(double span)
+{
+    return span >= 1.0 ? static_cast<int>(std::min(span, 1e8)) + 1 : 1;
+}
+
+// The cell at position cells sizes from the grid's edge; outside positions, and those that are
+// not a number, go to the nearest edge cell.
+int CellIndex(double position, int count)
+{
+    const double cell = std::floor(position);
+    return cell >= 0.0 ? static_cast<int>(std::min(cell, count - 1.0)) : 0;
+}
+
+} // namespace
+
 TSegmentGrid::TSegmentGrid(double minX, double minY, double maxX, double maxY,
                            size_t expectedSegments, double tolerance)
     : MinX(minX), MinY(minY), Tolerance(tolerance)
@@ -14,21 +33,19 @@ TSegmentGrid::TSegmentGrid(double minX, double minY, double maxX, double maxY,
     // About one cell per segment: (w / c + 1) * (h / c + 1) stays below 2 * segments + 1.
     CellSize =
         std::max({std::sqrt(width * height / segments), (width + height) / segments, 1e-300});
-    Columns = static_cast<int>(std::min(width / CellSize, 1e8)) + 1;
-    Rows = static_cast<int>(std::min(height / CellSize, 1e8)) + 1;
+    Columns = CellCount(width / CellSize);
+    Rows = CellCount(height / CellSize);
     CellHead.assign(static_cast<size_t>(Columns) * static_cast<size_t>(Rows), -1);
 }
 
 inline int TSegmentGrid::Column(double x) const
 {
-    const double cell = std::floor((x - MinX) / CellSize);
-    return static_cast<int>(std::clamp(cell, 0.0, Columns - 1.0));
+    return CellIndex((x - MinX) / CellSize, Columns);
 }
 
 inline int TSegmentGrid::Row(double y) const
 {
-    const double cell = std::floor((y - MinY) / CellSize);
-    return static_cast<int>(std::clamp(cell, 0.0, Rows - 1.0));
+    return CellIndex((y - MinY) / CellSize, Rows);
 }
 
 // Walks the rows the segment spans; within each row, the columns between the segment's x at the

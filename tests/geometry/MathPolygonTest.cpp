@@ -266,6 +266,14 @@ TEST(PolygonOutline, FastSearchGivesTheReferenceOutlinePointForPoint)
     }
 }
 
+// Differences of such coordinates overflow to infinity: no outline, but no failure either.
+TEST(PolygonOutline, CoordinatesTooFarApartToSubtractGiveNoOutline)
+{
+    const TPoints polygon = {{-1e308, -1e308}, {1e308, -1e308}, {1e308, 1e308}, {-1e308, 1e308}};
+    ASSERT_NO_FATAL_FAILURE(ExpectFastOutlineMatchesReference(polygon));
+    EXPECT_FALSE(Outline(polygon).Traced);
+}
+
 TEST(PolygonOutline, SimplePolygonKeepsItsOwnArea)
 {
     TRandomPolygons random(7);

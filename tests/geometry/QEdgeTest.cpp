@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 namespace {
@@ -238,6 +239,21 @@ TEST(QEdgeSimplifyTest, EqualsTheRuleStepByStepOnRandomOutlines)
         edge->Simplify(tolerance);
         ASSERT_EQ(PointsOf(*edge), SimplifiedStepByStep(outline, x0, y0, tolerance))
             << round << " tolerance " << tolerance;
+    }
+}
+
+TEST(QEdgeSimplifyTest, OriginsNearTheIntegerLimitAndPointsFarApartAreComparedExactly)
+{
+    const auto shifted = EdgeOf({{0, 0}, {1, 0}, {2, 0}, {3, 1}}, INT_MAX - 1, INT_MIN + 1);
+    shifted->Simplify(0.5);
+    EXPECT_EQ(PointsOf(*shifted), (Points{{0, 0}, {2, 0}, {3, 1}}));
+    for (const double tolerance : {0.5, 2.0}) {
+        const auto far = EdgeOf({{-INT_MAX, 0}, {0, 1}, {INT_MAX, 0}, {INT_MAX, 5}});
+        far->Simplify(tolerance);
+        const Points kept = tolerance < 1
+                                ? Points{{-INT_MAX, 0}, {0, 1}, {INT_MAX, 0}, {INT_MAX, 5}}
+                                : Points{{-INT_MAX, 0}, {INT_MAX, 0}, {INT_MAX, 5}};
+        EXPECT_EQ(PointsOf(*far), kept) << tolerance;
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 namespace {
 
 std::unique_ptr<TQListPoint> ListOf(int count, int tag = 0)
@@ -164,6 +167,12 @@ TEST(QLineTest, ExtentIsTheLargerEndTruncated)
     line.GetExtent(x, y);
     EXPECT_EQ(x, 12);
     EXPECT_EQ(y, 23);
+    const TQLine far(-1e300, 5e9, -1e301, std::numeric_limits<double>::infinity(), 0, 0);
+    far.GetExtent(x, y);
+    EXPECT_EQ(x, INT_MIN);
+    EXPECT_EQ(y, INT_MAX);
+    const TQLine broken(std::numeric_limits<double>::quiet_NaN(), 0, 0, 0, 0, 0);
+    EXPECT_THROW(broken.GetExtent(x, y), TQException);
 }
 
 TEST(QLineTest, DerivedValuesFollowTheEndsAlsoAfterAssign)

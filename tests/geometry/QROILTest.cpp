@@ -77,22 +77,45 @@ TEST(QROILSplitTest, RegionsComeInScanOrderCutToTheirBoxesAndPlacedByTheirOrigin
     }
 }
 
+// What Label gives for a mask with eight neighbours.
+struct TLabelling {
+    explicit TLabelling(const TQROIL &mask)
+    {
+        mask.Label(Labels, MinX, MaxX, MinY, MaxY, Count, 1);
+    }
+
+    TQMatrix<std::int32_t> Labels;
+    std::vector<std::int32_t> MinX, MaxX, MinY, MaxY;
+    int Count = 0;
+};
+
 TEST(QROILSplitTest, LabelCountsTheComponentsPlusOneAndBoxesThem)
 {
-    const TQROIL mask = MaskFromRows({"#..#", "#..#", "...."});
-    TQMatrix<std::int32_t> labels;
-    std::vector<std::int32_t> minX, maxX, minY, maxY;
-    int count = 0;
-    mask.Label(labels, minX, maxX, minY, maxY, count, 1);
-    EXPECT_EQ(count, 3);
-    EXPECT_EQ(labels(0, 1), 1);
-    EXPECT_EQ(labels(3, 0), 2);
-    EXPECT_EQ(labels(1, 1), -1);
-    EXPECT_EQ(minX, (std::vector<std::int32_t>{4, 0, 3}));
-    EXPECT_EQ(maxY, (std::vector<std::int32_t>{-1, 1, 1}));
-    TQROIL empty(0, 0);
-    empty.Label(labels, minX, maxX, minY, maxY, count, 1);
-    EXPECT_EQ(count, 1);
+    const TLabelling labelling(MaskFromRows({"#..#", "#..#", "...."}));
+    EXPECT_EQ(labelling.Count, 3);
+    EXPECT_EQ(labelling.Labels(0, 1), 1);
+    EXPECT_EQ(labelling.Labels(3, 0), 2);
+    EXPECT_EQ(labelling.Labels(1, 1), -1);
+    EXPECT_EQ(labelling.MinX, (std::vector<std::int32_t>{4, 0, 3}));
+    EXPECT_EQ(labelling.MaxY, (std::vector<std::int32_t>{-1, 1, 1}));
+    EXPECT_EQ(TLabelling(TQROIL(0, 0)).Count, 1);
+}
+
+// An element above 1 starts out with its value minus 1 as its label, so labelling takes it as
+// labelled already; a label beyond the components found has no box to widen.
+TEST(QROILSplitTest, ElementsAboveOneKeepTheirStartingLabelAndWidenNoBox)
+{
+    TQROIL mask = MaskFromRows({"..#", "..."});
+    mask.SetElement(0, 0, 5);
+    mask.SetElement(0, 1, 200);
+    const TLabelling labelling(mask);
+    EXPECT_EQ(labelling.Count, 2);
+    EXPECT_EQ(labelling.Labels(0, 0), 4);
+    EXPECT_EQ(labelling.Labels(0, 1), 199);
+    EXPECT_EQ(labelling.Labels(2, 0), 1);
+    EXPECT_EQ(labelling.MinX, (std::vector<std::int32_t>{3, 2}));
+    EXPECT_EQ(labelling.MaxY, (std::vector<std::int32_t>{-1, 0}));
+    EXPECT_EQ(Regions(*mask.Split(1)), (std::vector<TRegionInfo>{{2, 0, {"#"}}}));
 }
 
 // The region of the start element as splitting the whole mask and picking it gives it.
@@ -470,6 +493,14 @@ TEST(QROILRotateTest, ColumnThroughACornerKeepsTheWholeStripe)
         EXPECT_EQ(jmin, c.First) << c.Column;
         EXPECT_EQ(jmax, c.End) << c.Column;
     }
+    // Crossings far beyond the integer range keep the whole column.
+    const TQLine above(0, -1e10, 100, -1e10, 0, 0);
+    const TQLine below(0, 1e10, 100, 1e10, 0, 0);
+    int jmin = 7;
+    int jmax = 9;
+    EXPECT_TRUE(mask.CalcRotateMinMax(50, 100, above, below, above, below, jmin, jmax));
+    EXPECT_EQ(jmin, 0);
+    EXPECT_EQ(jmax, 100);
 }
 
 TEST(QROILTest, ExtentIsTheSizeWithoutTheOrigin)

@@ -76,18 +76,23 @@ TEST_F(QTextFilesTest, PointListReadsCommaTextAndSkipsLinesOfOtherFieldCounts)
     EXPECT_EQ(Points(list), (std::vector<std::pair<int, int>>{{12, 34}, {5, -6}, {16, 32}}));
 }
 
+// A character outside ASCII is a field of its own, not a separator.
 TEST_F(QTextFilesTest, PointListReadsUtf16Files)
 {
-    const std::string text = "i\tx\ty\n0\t7\t8\n";
-    std::string bytes = "\xFF\xFE";
-    for (const char c : text) {
-        bytes += c;
-        bytes += '\0';
+    const std::u16string text = u"i\tx\ty\n0\t7\t8\n1\t9\t10 \u00e9\n2\t\u00a011\n";
+    for (const bool littleEndian : {true, false}) {
+        std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+        for (const char16_t unit : text) {
+            const char low = static_cast<char>(unit & 0xFF);
+            const char high = static_cast<char>(unit >> 8);
+            bytes += littleEndian ? low : high;
+            bytes += littleEndian ? high : low;
+        }
+        Write(FileName("utf16.txt"), bytes);
+        TQListPoint list;
+        ASSERT_TRUE(list.LoadFromFile(FileName("utf16.txt")));
+        EXPECT_EQ(Points(list), (std::vector<std::pair<int, int>>{{7, 8}})) << littleEndian;
     }
-    Write(FileName("utf16.txt"), bytes);
-    TQListPoint list;
-    ASSERT_TRUE(list.LoadFromFile(FileName("utf16.txt")));
-    EXPECT_EQ(Points(list), (std::vector<std::pair<int, int>>{{7, 8}}));
 }
 
 TEST_F(QTextFilesTest, MissingPointFileLeavesTheListAlone)
