@@ -117,11 +117,10 @@ private:
 
 // The page the user imports from a PDF document, or nothing when the document cannot be
 // opened or the import is cancelled.
-std::optional<QImage> ChoosePdfPage(const QString &fileName, QWidget *owner)
+std::optional<QImage> ChoosePdfPage(const QString &fileName)
 {
-    // The import dialog is made once and kept, so it remembers its resolution.
     if (FormPdfImport == nullptr)
-        FormPdfImport = new TFormPdfImport(owner);
+        return std::nullopt;
     FormPdfImport->LoadPdf(fileName);
     if (FormPdfImport->FileName().isEmpty() || RunDialogModal(*FormPdfImport) != QDialog::Accepted)
         return std::nullopt;
@@ -172,7 +171,7 @@ bool TFormMain::LoadImage(const QString &fileName)
         return false;
     bool loaded = false;
     if (QFileInfo(fileName).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
-        const std::optional<QImage> page = ChoosePdfPage(fileName, this);
+        const std::optional<QImage> page = ChoosePdfPage(fileName);
         if (page) {
             SyncZoom->SetValue(1.0);
             QApplication::processEvents();

@@ -8,6 +8,7 @@
 #include "app/AutoForms.h"
 #include "app/CreateImage.h"
 #include "io/ExportData.h"
+#include "io/PdfImport.h"
 #include "platform/Base64Text.h"
 
 #include <QApplication>
@@ -20,10 +21,12 @@ protected:
     {
         FormExportData = new TFormExportData(form.get());
         FormCreateImage = new TFormCreateImage(form.get());
+        FormPdfImport = new TFormPdfImport(form.get());
     }
 
     ~CommandsFixture() override
     {
+        delete FormPdfImport;
         delete FormCreateImage;
         FormCreateImage = nullptr;
         delete FormExportData;
