@@ -223,6 +223,8 @@ public:
     void LoadDefaultRuler();
 
     // ---- control file and result output (MainControlFile.cpp) --------------------------------
+    // The program's first command-line argument, read by the start-up as the control file.
+    QString ControlFileArgument;
     void ReadControlFile();
     void ButtonSaveImageAndResultClick();
 

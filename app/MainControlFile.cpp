@@ -15,7 +15,6 @@
 #include "platform/ModalInteraction.h"
 #include "platform/Translation.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -51,7 +50,7 @@ QString TrimmedOfControls(const QString &text)
 
 void TFormMain::ReadControlFile()
 {
-    RunReportedCommand([this] { ReadControlFile(QCoreApplication::arguments().value(1)); });
+    RunReportedCommand([this] { ReadControlFile(ControlFileArgument); });
 }
 
 void TFormMain::ReadControlFile(const QString &argument)

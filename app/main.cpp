@@ -21,6 +21,7 @@ int main(int argc, char *argv[])
     try {
         // The main window comes first: it is the main form, and the others belong to it.
         auto formMain = std::make_unique<TFormMain>();
+        formMain->ControlFileArgument = QCoreApplication::arguments().value(1);
         CreateAutoForms(formMain.get());
         formMain->show();
         QApplication::exec();
