@@ -184,6 +184,8 @@ private:
     void AddToObjectList(TKuVectorObject *object);
     void RemoveFromObjectList(TKuVectorObject *object);
 
+    // Fires OnObjectDeleted, then destroys the object unless a handler has done so.
+    void DeleteAnnounced(TKuVectorObject *object);
     void ConnectSurface();
     void SetHitTestAll(bool value);
     template <typename Apply> void ApplyToSelected(Apply apply);
