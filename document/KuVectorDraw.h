@@ -190,8 +190,6 @@ private:
     void SetHitTestAll(bool value);
     template <typename Apply> void ApplyToSelected(Apply apply);
     static void Fire(const TNotifyEvent &event, QObject *sender);
-    void ReadCommonKeys(TKuVectorObject *object, const TJSONObject &json);
-    bool ReadTwoPoints(const TJSONObject &json, TPointD &p1, TPointD &p2) const;
 
     QPointer<DrawingScene> m_scrollBoxDraw;
     QPointer<QWidget> m_rectangleDrawMain;
