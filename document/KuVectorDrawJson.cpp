@@ -19,29 +19,6 @@ namespace {
         _("The value \"%1\" of \"%2\" is not %3.").arg(text, QString::fromLatin1(name), what));
 }
 
-// A hexadecimal colour text, "$" or "0x" in front; the low 32 bits of its 64-bit value.
-std::optional<std::uint32_t> ParseHexColor(QString text)
-{
-    text = text.trimmed();
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    if (negative)
-        text.remove(0, 1);
-    if (text.startsWith(QLatin1Char('$')))
-        text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        text.remove(0, 2);
-    else
-        return std::nullopt;
-    if (text.isEmpty() || text.size() > 16)
-        return std::nullopt;
-    bool ok = false;
-    const qulonglong value = text.toULongLong(&ok, 16);
-    if (!ok)
-        return std::nullopt;
-    const std::uint64_t bits = negative ? ~std::uint64_t(value) + 1 : std::uint64_t(value);
-    return std::uint32_t(bits & 0xFFFFFFFFu);
-}
-
 } // namespace
 
 QString RequireText(const TJSONObject &json, const char *name)
@@ -76,9 +53,7 @@ bool RequireBool(const TJSONObject &json, const char *name)
 std::uint32_t RequireColor(const TJSONObject &json, const char *name)
 {
     const QString text = RequireText(json, name);
-    auto value = NumberText::ParseColor(text.toStdString());
-    if (!value)
-        value = ParseHexColor(text);
+    const auto value = NumberText::ParseColor(text.toStdString());
     if (!value)
         ThrowUnreadable(name, text, _("a colour"));
     return *value;
