@@ -271,7 +271,6 @@ private:
     // loop leaves stopReason set (and no object behind).
     TKuVectorObject *AddObjectFromJSON(const TJSONObject &json, QString &stopReason);
     TKuVectorObject *ReadObjectOfType(const QString &type, const TJSONObject &json);
-    TKuVectorObject *ReadPointListOfType(const QString &type, const TJSONObject &json);
     void ReadCommonPairs(TKuVectorObject *object, const TJSONObject &json);
     bool LoadFromText(const QString &text);
     bool ReadFileHeader(const TJSONObject &root, std::optional<bool> &rulerVisible);

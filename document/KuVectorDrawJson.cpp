@@ -1,5 +1,6 @@
 #include "document/KuVectorDrawJson.h"
 
+#include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
 #include "platform/NumberText.h"
 #include "platform/Translation.h"
@@ -19,14 +20,19 @@ namespace {
         _("The value \"%1\" of \"%2\" is not %3.").arg(text, QString::fromLatin1(name), what));
 }
 
-} // namespace
-
-QString RequireText(const TJSONObject &json, const char *name)
+const rapidjson::Value &RequirePair(const TJSONObject &json, const char *name)
 {
     const rapidjson::Value *value = json.Find(name);
     if (value == nullptr)
         throw EJSONPairError(_("The pair \"%1\" is missing.").arg(QString::fromLatin1(name)));
-    auto text = TJSONObject::ScalarText(*value);
+    return *value;
+}
+
+} // namespace
+
+QString RequireText(const TJSONObject &json, const char *name)
+{
+    auto text = TJSONObject::ScalarText(RequirePair(json, name));
     if (!text)
         throw EJSONPairError(_("The pair \"%1\" holds no text.").arg(QString::fromLatin1(name)));
     return *text;
@@ -61,12 +67,10 @@ std::uint32_t RequireColor(const TJSONObject &json, const char *name)
 
 const rapidjson::Value &RequireArray(const TJSONObject &json, const char *name)
 {
-    const rapidjson::Value *value = json.Find(name);
-    if (value == nullptr)
-        throw EJSONPairError(_("The pair \"%1\" is missing.").arg(QString::fromLatin1(name)));
-    if (!value->IsArray())
+    const rapidjson::Value &value = RequirePair(json, name);
+    if (!value.IsArray())
         throw EJSONPairError(_("The pair \"%1\" is not an array.").arg(QString::fromLatin1(name)));
-    return *value;
+    return value;
 }
 
 TJSONObject RequireObject(const rapidjson::Value &element, TJSONAllocator &allocator)
@@ -75,6 +79,21 @@ TJSONObject RequireObject(const rapidjson::Value &element, TJSONAllocator &alloc
         throw EJSONPairError(_("An element of \"VectorObjects\" is not an object."));
     // Reading never changes the value; the wrapper only wants a non-const one for writing.
     return TJSONObject(const_cast<rapidjson::Value &>(element), allocator);
+}
+
+rapidjson::SizeType ArraySize(const TJSONObject &json, const char *name)
+{
+    const rapidjson::Value *array = json.Find(name);
+    return array != nullptr && array->IsArray() ? array->Size() : 0;
+}
+
+std::optional<TPointD> ReadRotationPoint(const TJSONObject &json)
+{
+    std::vector<TPointD> point;
+    if (ArraySize(json, "RotationMarker") != 1 ||
+        !TKuVectorDraw::ReadPointsFromJSON(json.Find("RotationMarker"), 1, point))
+        return std::nullopt;
+    return point[0];
 }
 
 void ReportReaderFailure(const char *code, const char *reader)
