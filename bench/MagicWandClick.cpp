@@ -6,9 +6,9 @@
 #include "objects/KuVectorObjectPolygonMagicWand.h"
 #include "platform/DrawingScene.h"
 
+#include "BenchMain.h"
 #include "BenchPictures.h"
 
-#include <QApplication>
 #include <QGraphicsView>
 
 #include <benchmark/benchmark.h>
@@ -65,11 +65,5 @@ BENCHMARK(BM_MagicWandClick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Use
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::RunWithApplication(argc, argv);
 }

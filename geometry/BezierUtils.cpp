@@ -13,7 +13,7 @@ double BezierPoint(double p0, double p1, double p2, double p3, double t)
     return u * u * (u * p0 + 3.0 * t * p1) + t * t * (3.0 * u * p2 + t * p3);
 }
 
-void Widen(TRectF &bounds, double x, double y)
+void Widen(TBoundsF &bounds, double x, double y)
 {
     if (bounds.Left > x)
         bounds.Left = static_cast<float>(x);
@@ -42,7 +42,7 @@ void AppendFixed8(std::string &text, double value)
 
 } // namespace
 
-double SampleBezierSegment(double x0, double y0, const TBezierSegmentTail &tail, TRectF &bounds)
+double SampleBezierSegment(double x0, double y0, const TBezierSegmentTail &tail, TBoundsF &bounds)
 {
     constexpr int SampleSteps = 10;
     double length = 0.0;
@@ -65,7 +65,7 @@ double SampleBezierSegment(double x0, double y0, const TBezierSegmentTail &tail,
 }
 
 double GetBezierSegmentLength(double x0, double y0, double x1, double y1, double x2, double y2,
-                              double x3, double y3, TRectF &bounds)
+                              double x3, double y3, TBoundsF &bounds)
 {
     return SampleBezierSegment(x0, y0, TBezierSegmentTail{x1, y1, x2, y2, x3, y3}, bounds);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/RectF.h"
+#include "geometry/BoundsF.h"
 
 #include <string>
 
@@ -20,10 +20,10 @@ struct TBezierSegmentTail {
 
 // Length of the segment as the sum of ten chords between eleven evenly spaced parameters;
 // every sample widens bounds (which the caller initialises).
-double SampleBezierSegment(double x0, double y0, const TBezierSegmentTail &tail, TRectF &bounds);
+double SampleBezierSegment(double x0, double y0, const TBezierSegmentTail &tail, TBoundsF &bounds);
 
 double GetBezierSegmentLength(double x0, double y0, double x1, double y1, double x2, double y2,
-                              double x3, double y3, TRectF &bounds);
+                              double x3, double y3, TBoundsF &bounds);
 
 // "M x0 y0 C x1 y1 x2 y2 x3 y3" (without the move part unless withMove), eight decimals, "."
 // as the decimal separator whatever the locale.

@@ -29,11 +29,8 @@ void TKuVectorObjectBezier::CreateValueList()
 
 void TKuVectorObjectBezier::CreatePropertyList()
 {
-    using namespace PointListProperties;
     PropertyList.Clear();
-    AddLabelEntries(PropertyList);
-    PropertyList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
-    AddStrokeEntries(PropertyList);
+    PointListProperties::AddTurnableEntries(PropertyList, false);
 }
 
 void TKuVectorObjectBezier::UpdateCurve()
@@ -46,13 +43,7 @@ void TKuVectorObjectBezier::UpdateCurve()
 
 double TKuVectorObjectBezier::GetLength() const
 {
-    if (MarkerCount() >= 3)
-        return m_curve.Length;
-    if (MarkerCount() == 2) {
-        const TPointD d = GetMarkerPoint(1) - GetMarkerPoint(0);
-        return std::hypot(d.x(), d.y());
-    }
-    return 0;
+    return SmoothCurve::MeasuredLength(m_curve, MarkerPoints());
 }
 
 TKuVectorObjectPolygonBase::TLabelValue TKuVectorObjectBezier::LabelValue()
@@ -63,11 +54,7 @@ TKuVectorObjectPolygonBase::TLabelValue TKuVectorObjectBezier::LabelValue()
 
 QRectF TKuVectorObjectBezier::DrawingExtent() const
 {
-    const QRectF box = TKuVectorObjectPolygonBase::DrawingExtent();
-    if (m_curve.Segments.empty())
-        return box;
-    return box.united(
-        QRectF(QPointF(m_curve.Left, m_curve.Top), QPointF(m_curve.Right, m_curve.Bottom)));
+    return TKuVectorObjectPolygonBase::DrawingExtent().united(SmoothCurve::BoundsOf(m_curve));
 }
 
 void TKuVectorObjectBezier::Draw(QPainter &canvas)

@@ -50,12 +50,8 @@ void TKuVectorObjectBezierClosed::CreateValueList()
 
 void TKuVectorObjectBezierClosed::CreatePropertyList()
 {
-    using namespace PointListProperties;
     PropertyList.Clear();
-    AddLabelEntries(PropertyList);
-    PropertyList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
-    AddStrokeEntries(PropertyList);
-    PropertyList.Add("FillColor", Details(_("Fill Color"), ptColor, putNone));
+    PointListProperties::AddTurnableEntries(PropertyList, true);
 }
 
 void TKuVectorObjectBezierClosed::UpdateCurve()
@@ -72,9 +68,10 @@ void TKuVectorObjectBezierClosed::UpdateCurve()
 
 void TKuVectorObjectBezierClosed::CountPixelArea()
 {
-    const double left = m_curve.Left, top = m_curve.Top;
-    const std::int64_t width = BitmapSide(static_cast<double>(m_curve.Right) - left);
-    const std::int64_t height = BitmapSide(static_cast<double>(m_curve.Bottom) - top);
+    const TBoundsF &bounds = m_curve.Bounds;
+    const double left = bounds.Left, top = bounds.Top;
+    const std::int64_t width = BitmapSide(static_cast<double>(bounds.Right) - left);
+    const std::int64_t height = BitmapSide(static_cast<double>(bounds.Bottom) - top);
     if (width <= 0 || height <= 0)
         return;
     const std::vector<QPointF> outline =
@@ -84,18 +81,12 @@ void TKuVectorObjectBezierClosed::CountPixelArea()
 
 QRectF TKuVectorObjectBezierClosed::GetCurveBounds() const
 {
-    return QRectF(QPointF(m_curve.Left, m_curve.Top), QPointF(m_curve.Right, m_curve.Bottom));
+    return SmoothCurve::BoundsOf(m_curve);
 }
 
 double TKuVectorObjectBezierClosed::GetPerimeter() const
 {
-    if (MarkerCount() >= 3)
-        return m_curve.Length;
-    if (MarkerCount() == 2) {
-        const TPointD d = GetMarkerPoint(1) - GetMarkerPoint(0);
-        return std::hypot(d.x(), d.y());
-    }
-    return 0;
+    return SmoothCurve::MeasuredLength(m_curve, MarkerPoints());
 }
 
 TKuVectorObjectPolygonBase::TLabelValue TKuVectorObjectBezierClosed::LabelValue()
@@ -106,11 +97,7 @@ TKuVectorObjectPolygonBase::TLabelValue TKuVectorObjectBezierClosed::LabelValue(
 
 QRectF TKuVectorObjectBezierClosed::DrawingExtent() const
 {
-    const QRectF box = TKuVectorObjectPolygonBase::DrawingExtent();
-    if (m_curve.Segments.empty())
-        return box;
-    return box.united(
-        QRectF(QPointF(m_curve.Left, m_curve.Top), QPointF(m_curve.Right, m_curve.Bottom)));
+    return TKuVectorObjectPolygonBase::DrawingExtent().united(SmoothCurve::BoundsOf(m_curve));
 }
 
 void TKuVectorObjectBezierClosed::Draw(QPainter &canvas)

@@ -32,12 +32,8 @@ void TKuVectorObjectPolygon::CreateValueList()
 
 void TKuVectorObjectPolygon::CreatePropertyList()
 {
-    using namespace PointListProperties;
     PropertyList.Clear();
-    AddLabelEntries(PropertyList);
-    PropertyList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
-    AddStrokeEntries(PropertyList);
-    PropertyList.Add("FillColor", Details(_("Fill Color"), ptColor, putNone));
+    PointListProperties::AddTurnableEntries(PropertyList, true);
 }
 
 double TKuVectorObjectPolygon::GetArea() const

@@ -9,6 +9,7 @@
 #include "platform/Translation.h"
 
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 #include <numbers>
@@ -245,7 +246,10 @@ void TKuVectorObjectPolygonBase::FinishCreation()
     if (!VectorDraw->MultiInsertMode)
         VectorDraw->SetKuVectorInsertMode(vimSelect);
     Dragging = false;
+    const QPointer<TKuVectorObjectPolygonBase> alive(this);
     SetCreating(false);
+    if (!alive)
+        return; // the insertion handler deleted the new object
     DraggedMarker = nullptr;
     // The double click went to the marker just fixed, which goes now: its release reaches no
     // marker, so the change it would report is reported here.

@@ -30,11 +30,8 @@ void TKuVectorObjectPolyline::CreateValueList()
 
 void TKuVectorObjectPolyline::CreatePropertyList()
 {
-    using namespace PointListProperties;
     PropertyList.Clear();
-    AddLabelEntries(PropertyList);
-    PropertyList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
-    AddStrokeEntries(PropertyList);
+    PointListProperties::AddTurnableEntries(PropertyList, false);
 }
 
 double TKuVectorObjectPolyline::GetLength() const

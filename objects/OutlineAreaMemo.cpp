@@ -17,7 +17,8 @@ std::size_t StartCorner(const std::vector<QPointF> &points)
     return start;
 }
 
-// Counter-clockwise on the screen (y down) when the signed area of PolygonArea is positive.
+// The sum of PolygonArea, in the points' order: positive when they run counter-clockwise on the
+// screen (y down).
 double SignedArea(const std::vector<QPointF> &points)
 {
     const std::size_t n = points.size();
@@ -37,12 +38,6 @@ std::vector<QPointF> CycleAsOutline(const std::vector<QPointF> &points, bool rev
     for (std::size_t i = 0; i <= n; ++i)
         outline.push_back(points[reversed ? (start + n - i % n) % n : (start + i) % n]);
     return outline;
-}
-
-// PolygonArea of the outline, summed in its order.
-double OutlineSum(const std::vector<QPointF> &outline)
-{
-    return SignedArea(outline);
 }
 
 bool OutlineEqualsCycle(const std::vector<QPointF> &points, const std::vector<double> &xs,
@@ -124,7 +119,7 @@ double TOutlineAreaMemo::Area(const std::vector<QPointF> &points)
             const double orientation = SignedArea(points);
             if (orientation != 0) {
                 m_points[changed] = points[changed];
-                m_area = OutlineSum(CycleAsOutline(points, orientation < 0));
+                m_area = SignedArea(CycleAsOutline(points, orientation < 0));
                 return m_area;
             }
         }

@@ -30,4 +30,13 @@ void AddStrokeEntries(TKuPropertyList &list)
     list.Add("StrokeColor", Details(_("Stroke Color"), ptColor, putNone));
 }
 
+void AddTurnableEntries(TKuPropertyList &list, bool filled)
+{
+    AddLabelEntries(list);
+    list.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+    AddStrokeEntries(list);
+    if (filled)
+        list.Add("FillColor", Details(_("Fill Color"), ptColor, putNone));
+}
+
 } // namespace PointListProperties

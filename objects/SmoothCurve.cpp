@@ -2,6 +2,8 @@
 
 #include "geometry/BezierUtils.h"
 
+#include <cmath>
+
 namespace SmoothCurve {
 
 TCurve Through(const std::vector<QPointF> &knots)
@@ -22,7 +24,6 @@ TCurve Through(const std::vector<QPointF> &knots)
     CalcSmoothControlPoints(xs.data(), count, firstX.data(), secondX.data());
     CalcSmoothControlPoints(ys.data(), count, firstY.data(), secondY.data());
 
-    TRectF bounds{9999, 9999, 0, 0};
     std::string path;
     curve.Segments.reserve(knots.size() - 1);
     for (int i = 0; i + 1 < count; ++i) {
@@ -31,15 +32,11 @@ TCurve Through(const std::vector<QPointF> &knots)
                                         y3, i == 0);
         path += '\n';
         curve.Length += GetBezierSegmentLength(x0, y0, firstX[i], firstY[i], secondX[i], secondY[i],
-                                               x3, y3, bounds);
+                                               x3, y3, curve.Bounds);
         curve.Segments.push_back(
             {{x0, y0}, {firstX[i], firstY[i]}, {secondX[i], secondY[i]}, {x3, y3}});
     }
     curve.PathText = QString::fromStdString(path);
-    curve.Left = bounds.Left;
-    curve.Top = bounds.Top;
-    curve.Right = bounds.Right;
-    curve.Bottom = bounds.Bottom;
     return curve;
 }
 
@@ -53,6 +50,23 @@ QPainterPath PathOf(const TCurve &curve)
     for (const PointListGeometry::TCubicSegment &s : curve.Segments)
         path.cubicTo(s.p1, s.p2, s.p3);
     return path;
+}
+
+QRectF BoundsOf(const TCurve &curve)
+{
+    if (curve.Segments.empty())
+        return QRectF();
+    const TBoundsF &b = curve.Bounds;
+    return QRectF(QPointF(b.Left, b.Top), QPointF(b.Right, b.Bottom));
+}
+
+double MeasuredLength(const TCurve &curve, const std::vector<QPointF> &points)
+{
+    if (points.size() >= 3)
+        return curve.Length;
+    if (points.size() == 2)
+        return std::hypot(points[1].x() - points[0].x(), points[1].y() - points[0].y());
+    return 0;
 }
 
 } // namespace SmoothCurve

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "geometry/BoundsF.h"
 #include "objects/PointListGeometry.h"
 
 #include <QPainterPath>
+#include <QRectF>
 #include <QString>
 
 #include <vector>
@@ -16,8 +18,8 @@ struct TCurve {
     // One line per segment; only the first begins with the move part.
     QString PathText;
     double Length = 0;
-    // Bounds of the sampled points, single precision, widened from (9999, 9999, 0, 0).
-    float Left = 9999, Top = 9999, Right = 0, Bottom = 0;
+    // Bounds of the sampled points, widened from (9999, 9999, 0, 0).
+    TBoundsF Bounds{9999, 9999, 0, 0};
 };
 
 // The curve through the knots in order; empty for fewer than two knots.
@@ -25,5 +27,12 @@ TCurve Through(const std::vector<QPointF> &knots);
 
 // The curve's segments as one drawable path (non-zero winding fill).
 QPainterPath PathOf(const TCurve &curve);
+
+// The bounds of the curve's samples; a null rectangle for a curve without segments.
+QRectF BoundsOf(const TCurve &curve);
+
+// What a curve object measures along its points: the curve's length with three or more
+// points, the straight distance between two, 0 with fewer.
+double MeasuredLength(const TCurve &curve, const std::vector<QPointF> &points);
 
 } // namespace SmoothCurve

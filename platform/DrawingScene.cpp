@@ -2,7 +2,13 @@
 
 #include <QGraphicsSceneMouseEvent>
 
-DrawingScene::DrawingScene(QObject *parent) : QGraphicsScene(parent) {}
+DrawingScene::DrawingScene(QObject *parent) : QGraphicsScene(parent)
+{
+    // Handles move with every drag, and a traced outline shows tens of thousands of them: a
+    // tree index re-files every handle that moves and sorts the items of the repainted area
+    // at every repaint, which costs more than looking through the items where one is sought.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
+}
 
 DrawingScene::MouseInput DrawingScene::InputOf(const QGraphicsSceneMouseEvent *event,
                                                bool doubleClick)

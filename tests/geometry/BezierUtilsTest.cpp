@@ -12,7 +12,7 @@ namespace {
 
 TEST(BezierSegmentLength, StraightSegmentHasItsLengthAndWidensTheBounds)
 {
-    TRectF bounds{9999, 9999, 0, 0};
+    TBoundsF bounds{9999, 9999, 0, 0};
     EXPECT_NEAR(GetBezierSegmentLength(0, 0, 1, 0, 2, 0, 3, 0, bounds), 3.0, 1e-12);
     EXPECT_EQ(bounds.Left, 0.0f);
     EXPECT_EQ(bounds.Top, 0.0f);
@@ -22,8 +22,8 @@ TEST(BezierSegmentLength, StraightSegmentHasItsLengthAndWidensTheBounds)
 
 TEST(BezierSegmentLength, BoundsThatHoldEverySampleStayUnchanged)
 {
-    for (const TRectF start : {TRectF{-5, -5, 50, 50}, TRectF{0, 0, 3, 0}}) {
-        TRectF bounds = start;
+    for (const TBoundsF start : {TBoundsF{-5, -5, 50, 50}, TBoundsF{0, 0, 3, 0}}) {
+        TBoundsF bounds = start;
         SampleBezierSegment(0, 0, TBezierSegmentTail{1, 0, 2, 0, 3, 0}, bounds);
         EXPECT_EQ(bounds.Left, start.Left);
         EXPECT_EQ(bounds.Top, start.Top);
@@ -34,7 +34,7 @@ TEST(BezierSegmentLength, BoundsThatHoldEverySampleStayUnchanged)
 
 TEST(BezierSegmentLength, CurvedSegmentIsLongerThanItsChordAndBoundsTakeItsBulge)
 {
-    TRectF bounds{0, 0, 0, 0};
+    TBoundsF bounds{0, 0, 0, 0};
     const double length = GetBezierSegmentLength(0, 0, 0, 10, 10, 10, 10, 0, bounds);
     EXPECT_GT(length, 19.5);              // between the chord of 10 and the control polygon of 30,
     EXPECT_LT(length, 20.5);              // near the true arc length of about 20

@@ -291,11 +291,7 @@ TEST_F(PolygonTest, DoubleClickFinishesAndDropsTheDuplicatePoint)
     std::vector<QObject *> inserted, changed;
     draw.OnObjectInserted = [&](QObject *sender) { inserted.push_back(sender); };
     draw.OnObjectChanged = [&](QObject *sender) { changed.push_back(sender); };
-    const QPoint local = surface.ViewPoint(e);
-    QMouseEvent event(QEvent::MouseButtonDblClick, local,
-                      surface.view.viewport()->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(surface.view.viewport(), &event);
+    SendDoubleClickPress(surface, e);
     surface.Release(e);
 
     EXPECT_EQ(Points(*polygon), (std::vector<TPointD>{a, b, c, d, e}));
@@ -309,6 +305,28 @@ TEST_F(PolygonTest, DoubleClickFinishesAndDropsTheDuplicatePoint)
     draw.OnObjectInserted = nullptr;
     draw.OnObjectChanged = nullptr;
     delete polygon;
+}
+
+TEST_F(PolygonTest, InsertionHandlerMayDeleteThePolygonItFinishes)
+{
+    const TPointD a(20, 20), b(120, 20), c(120, 120), d(20, 120);
+    PressWithTool<TKuVectorObjectPolygon>(surface, vimPolygon, a);
+    surface.Release(a);
+    for (const TPointD &p : {b, c}) {
+        surface.Move(p);
+        surface.Click(p);
+    }
+    surface.Move(d);
+    surface.Click(d);
+    // As a cancelled dialog does: the new object goes while its creation is ending.
+    draw.OnObjectInserted = [&](QObject *) { draw.DeleteSelected(); };
+    SendDoubleClickPress(surface, d);
+    surface.Release(d);
+    draw.OnObjectInserted = nullptr;
+
+    EXPECT_EQ(draw.GetObjectCount(), 0);
+    EXPECT_EQ(draw.ObjectUnderConstruction, nullptr);
+    EXPECT_EQ(DraggedMarker, nullptr);
 }
 
 TEST_F(PolygonTest, DoubleClickAfterOneClickDoesNotFinish)

@@ -86,15 +86,21 @@ T *PressWithTool(DrawingSurface &surface, TKuVectorInsertMode mode, TPointD at)
     return object;
 }
 
-// Qt delivers a double click in place of the second press.
-inline void DoubleClick(DrawingSurface &surface, TPointD at)
+// The event that Qt sends in place of the second press of a double click.
+inline void SendDoubleClickPress(DrawingSurface &surface, TPointD at)
 {
-    surface.Click(at);
     const QPoint local = surface.ViewPoint(at);
     QMouseEvent event(QEvent::MouseButtonDblClick, local,
                       surface.view.viewport()->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(surface.view.viewport(), &event);
+}
+
+// A whole double click: a click, then the double-click press and its release.
+inline void DoubleClick(DrawingSurface &surface, TPointD at)
+{
+    surface.Click(at);
+    SendDoubleClickPress(surface, at);
     surface.Release(at);
 }
 

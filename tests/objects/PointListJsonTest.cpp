@@ -27,7 +27,15 @@ std::string Golden(const char *type)
            R"({"x":"10.0","y":"10.5"}],"RotationMarker":[{"x":"5.0","y":"-4.75"}]})";
 }
 
-TEST(PointListJsonTest, EveryMemberWritesTheFamilyPairsFirst)
+// The document's reader of one element, as loading and pasting use it.
+TKuVectorObject *ReadBack(TKuVectorDraw &draw, const std::string &text)
+{
+    rapidjson::Document document;
+    EXPECT_TRUE(JsonText::Parse(text, document));
+    return draw.AddObjectFromJSON(TJSONObject(document, document.GetAllocator()));
+}
+
+TEST(PointListJsonTest, EveryMemberWritesTheFamilyPairsFirstAndReadsBack)
 {
     DrawingSurface surface;
     TKuVectorDraw &draw = *surface.draw;
@@ -50,8 +58,15 @@ TEST(PointListJsonTest, EveryMemberWritesTheFamilyPairsFirst)
         TKuVectorObjectPolygonBase *object = c.make();
         object->SetUserText("u");
         object->SetShowAutoText(false);
-        EXPECT_EQ(JsonOf(*object, 4), Golden(c.type)) << c.type;
+        const std::string saved = JsonOf(*object, 4);
+        EXPECT_EQ(saved, Golden(c.type)) << c.type;
         delete object;
+
+        TKuVectorObject *loaded = ReadBack(draw, saved);
+        ASSERT_NE(loaded, nullptr) << c.type;
+        EXPECT_EQ(loaded->GetTypeName(), QString(c.type));
+        EXPECT_EQ(JsonOf(*loaded, 4), saved) << c.type;
+        delete loaded;
     }
 }
 

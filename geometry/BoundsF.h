@@ -1,7 +1,7 @@
 #pragma once
 
-// A rectangle of single-precision edges, as the drawing surface keeps its bounds.
-struct TRectF {
+// Bounds of single-precision edges, as the curve sampling widens them.
+struct TBoundsF {
     float Left = 0.0f;
     float Top = 0.0f;
     float Right = 0.0f;
