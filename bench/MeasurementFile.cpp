@@ -157,7 +157,7 @@ void BM_PictureMeasurement(benchmark::State &state)
 BENCHMARK(BM_PictureMeasurement)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMeasurement)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveMeasurement)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClearMeasurement)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearMeasurement)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
