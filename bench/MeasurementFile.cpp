@@ -124,7 +124,7 @@ void BM_ClearMeasurement(benchmark::State &state)
         if (!drawing.draw->LoadFromFile(fileName))
             state.SkipWithError("the fixture did not load");
         // The program is back in its event loop before anyone clears: the view has painted,
-        // so the scene has polished, indexed and stacked the new items.
+        // so the scene has polished (and sorted) the new items.
         QCoreApplication::processEvents();
         drawing.scene.items(QRectF(0, 0, 1, 1));
         state.ResumeTiming();
