@@ -112,6 +112,30 @@ void BM_SaveMeasurement(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+// Clearing a loaded measurement, as a new measurement or closing the program does.
+void BM_ClearMeasurement(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    QTemporaryDir folder;
+    const QString fileName = WriteFixture(folder, count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        TDrawing drawing;
+        if (!drawing.draw->LoadFromFile(fileName))
+            state.SkipWithError("the fixture did not load");
+        // The program is back in its event loop before anyone clears: the view has painted,
+        // so the scene has polished (and sorted) the new items.
+        QCoreApplication::processEvents();
+        drawing.scene.items(QRectF(0, 0, 1, 1));
+        state.ResumeTiming();
+        drawing.draw->Clear();
+        state.PauseTiming();
+        DraggedMarker = nullptr;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
 // A measurement with a 24-megapixel photo embedded: about 10 MB of JPEG as Base64 text.
 void BM_PictureMeasurement(benchmark::State &state)
 {
@@ -133,6 +157,7 @@ void BM_PictureMeasurement(benchmark::State &state)
 BENCHMARK(BM_PictureMeasurement)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMeasurement)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveMeasurement)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearMeasurement)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,7 +2,9 @@
 #include "document/KuVectorDraw.h"
 
 #include "objects/KuVectorObject.h"
+#include "platform/SurfaceItem.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -19,6 +21,7 @@ TKuVectorDraw::~TKuVectorDraw()
 {
     {
         TUpdateGuard bracket(this);
+        SurfaceItem::DisposalBatch batch;
         for (int i = GetObjectCount() - 1; i >= 0; --i)
             if (i < GetObjectCount())
                 delete m_objects[static_cast<size_t>(i)];
@@ -72,9 +75,10 @@ void TKuVectorDraw::AddToObjectList(TKuVectorObject *object)
 
 void TKuVectorDraw::RemoveFromObjectList(TKuVectorObject *object)
 {
-    auto found = std::find(m_objects.begin(), m_objects.end(), object);
-    if (found != m_objects.end())
-        m_objects.erase(found);
+    // Objects are mostly destroyed the last first: look from the end (each is listed once).
+    const auto found = std::find(m_objects.rbegin(), m_objects.rend(), object);
+    if (found != m_objects.rend())
+        m_objects.erase(std::next(found).base());
 }
 
 TKuVectorObject *TKuVectorDraw::GetObject(int index) const
@@ -110,36 +114,33 @@ bool TKuVectorDraw::DeleteObject(int index)
     TKuVectorObject *object = GetObject(index);
     if (object == nullptr)
         return false;
-    Fire(OnObjectDeleted, object);
-    // The handler may have deleted it already.
-    if (std::find(m_objects.begin(), m_objects.end(), object) != m_objects.end())
-        delete object;
+    DeleteAnnounced(object);
     return true;
+}
+
+void TKuVectorDraw::DeleteAnnounced(TKuVectorObject *object)
+{
+    const QPointer<TKuVectorObject> alive(object);
+    Fire(OnObjectDeleted, object);
+    delete alive.data(); // null when the handler has deleted it already
 }
 
 void TKuVectorDraw::DeleteSelected()
 {
     TUpdateGuard bracket(this);
+    SurfaceItem::DisposalBatch batch;
     for (int i = GetObjectCount() - 1; i >= 0; --i) {
-        if (!IsObjectSelected(i))
-            continue;
-        TKuVectorObject *object = GetObject(i);
-        Fire(OnObjectDeleted, object);
-        if (std::find(m_objects.begin(), m_objects.end(), object) != m_objects.end())
-            delete object;
+        if (IsObjectSelected(i))
+            DeleteAnnounced(GetObject(i));
     }
 }
 
 void TKuVectorDraw::Clear()
 {
-    for (int i = GetObjectCount() - 1; i >= 0; --i) {
-        TKuVectorObject *object = GetObject(i);
-        if (object == nullptr)
-            continue;
-        Fire(OnObjectDeleted, object);
-        if (std::find(m_objects.begin(), m_objects.end(), object) != m_objects.end())
-            delete object;
-    }
+    SurfaceItem::DisposalBatch batch;
+    for (int i = GetObjectCount() - 1; i >= 0; --i)
+        if (TKuVectorObject *object = GetObject(i))
+            DeleteAnnounced(object);
 }
 
 void TKuVectorDraw::BringToFront()

@@ -184,12 +184,12 @@ private:
     void AddToObjectList(TKuVectorObject *object);
     void RemoveFromObjectList(TKuVectorObject *object);
 
+    // Fires OnObjectDeleted, then destroys the object unless a handler has done so.
+    void DeleteAnnounced(TKuVectorObject *object);
     void ConnectSurface();
     void SetHitTestAll(bool value);
     template <typename Apply> void ApplyToSelected(Apply apply);
     static void Fire(const TNotifyEvent &event, QObject *sender);
-    void ReadCommonKeys(TKuVectorObject *object, const TJSONObject &json);
-    bool ReadTwoPoints(const TJSONObject &json, TPointD &p1, TPointD &p2) const;
 
     QPointer<DrawingScene> m_scrollBoxDraw;
     QPointer<QWidget> m_rectangleDrawMain;
@@ -271,7 +271,6 @@ private:
     // loop leaves stopReason set (and no object behind).
     TKuVectorObject *AddObjectFromJSON(const TJSONObject &json, QString &stopReason);
     TKuVectorObject *ReadObjectOfType(const QString &type, const TJSONObject &json);
-    TKuVectorObject *ReadPointListOfType(const QString &type, const TJSONObject &json);
     void ReadCommonPairs(TKuVectorObject *object, const TJSONObject &json);
     bool LoadFromText(const QString &text);
     bool ReadFileHeader(const TJSONObject &root, std::optional<bool> &rulerVisible);

@@ -1,5 +1,6 @@
 #include "document/KuVectorDrawJson.h"
 
+#include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
 #include "platform/NumberText.h"
 #include "platform/Translation.h"
@@ -19,37 +20,19 @@ namespace {
         _("The value \"%1\" of \"%2\" is not %3.").arg(text, QString::fromLatin1(name), what));
 }
 
-// A hexadecimal colour text, "$" or "0x" in front; the low 32 bits of its 64-bit value.
-std::optional<std::uint32_t> ParseHexColor(QString text)
+const rapidjson::Value &RequirePair(const TJSONObject &json, const char *name)
 {
-    text = text.trimmed();
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    if (negative)
-        text.remove(0, 1);
-    if (text.startsWith(QLatin1Char('$')))
-        text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        text.remove(0, 2);
-    else
-        return std::nullopt;
-    if (text.isEmpty() || text.size() > 16)
-        return std::nullopt;
-    bool ok = false;
-    const qulonglong value = text.toULongLong(&ok, 16);
-    if (!ok)
-        return std::nullopt;
-    const std::uint64_t bits = negative ? ~std::uint64_t(value) + 1 : std::uint64_t(value);
-    return std::uint32_t(bits & 0xFFFFFFFFu);
+    const rapidjson::Value *value = json.Find(name);
+    if (value == nullptr)
+        throw EJSONPairError(_("The pair \"%1\" is missing.").arg(QString::fromLatin1(name)));
+    return *value;
 }
 
 } // namespace
 
 QString RequireText(const TJSONObject &json, const char *name)
 {
-    const rapidjson::Value *value = json.Find(name);
-    if (value == nullptr)
-        throw EJSONPairError(_("The pair \"%1\" is missing.").arg(QString::fromLatin1(name)));
-    auto text = TJSONObject::ScalarText(*value);
+    auto text = TJSONObject::ScalarText(RequirePair(json, name));
     if (!text)
         throw EJSONPairError(_("The pair \"%1\" holds no text.").arg(QString::fromLatin1(name)));
     return *text;
@@ -76,9 +59,7 @@ bool RequireBool(const TJSONObject &json, const char *name)
 std::uint32_t RequireColor(const TJSONObject &json, const char *name)
 {
     const QString text = RequireText(json, name);
-    auto value = NumberText::ParseColor(text.toStdString());
-    if (!value)
-        value = ParseHexColor(text);
+    const auto value = NumberText::ParseColor(text.toStdString());
     if (!value)
         ThrowUnreadable(name, text, _("a colour"));
     return *value;
@@ -86,12 +67,10 @@ std::uint32_t RequireColor(const TJSONObject &json, const char *name)
 
 const rapidjson::Value &RequireArray(const TJSONObject &json, const char *name)
 {
-    const rapidjson::Value *value = json.Find(name);
-    if (value == nullptr)
-        throw EJSONPairError(_("The pair \"%1\" is missing.").arg(QString::fromLatin1(name)));
-    if (!value->IsArray())
+    const rapidjson::Value &value = RequirePair(json, name);
+    if (!value.IsArray())
         throw EJSONPairError(_("The pair \"%1\" is not an array.").arg(QString::fromLatin1(name)));
-    return *value;
+    return value;
 }
 
 TJSONObject RequireObject(const rapidjson::Value &element, TJSONAllocator &allocator)
@@ -100,6 +79,21 @@ TJSONObject RequireObject(const rapidjson::Value &element, TJSONAllocator &alloc
         throw EJSONPairError(_("An element of \"VectorObjects\" is not an object."));
     // Reading never changes the value; the wrapper only wants a non-const one for writing.
     return TJSONObject(const_cast<rapidjson::Value &>(element), allocator);
+}
+
+rapidjson::SizeType ArraySize(const TJSONObject &json, const char *name)
+{
+    const rapidjson::Value *array = json.Find(name);
+    return array != nullptr && array->IsArray() ? array->Size() : 0;
+}
+
+std::optional<TPointD> ReadRotationPoint(const TJSONObject &json)
+{
+    std::vector<TPointD> point;
+    if (ArraySize(json, "RotationMarker") != 1 ||
+        !TKuVectorDraw::ReadPointsFromJSON(json.Find("RotationMarker"), 1, point))
+        return std::nullopt;
+    return point[0];
 }
 
 void ReportReaderFailure(const char *code, const char *reader)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "objects/Kuvectorutils.h"
 #include "platform/JsonObject.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 // Reading the pairs of the measurement file and the clipboard text that must be there: a pair
@@ -25,6 +27,10 @@ std::uint32_t RequireColor(const TJSONObject &json, const char *name);
 const rapidjson::Value &RequireArray(const TJSONObject &json, const char *name);
 // An element of an array as a JSON object.
 TJSONObject RequireObject(const rapidjson::Value &element, TJSONAllocator &allocator);
+// The number of elements of the array of that name; 0 when there is none.
+rapidjson::SizeType ArraySize(const TJSONObject &json, const char *name);
+// The point of "RotationMarker", which must hold exactly one readable point.
+std::optional<TPointD> ReadRotationPoint(const TJSONObject &json);
 // The error box of an object reader whose count check failed; the detail is the reader's name.
 void ReportReaderFailure(const char *code, const char *reader);
 // The text as a whole number, 0 when it is not one.

@@ -2,10 +2,16 @@
 #include "document/KuVectorDraw.h"
 
 #include "document/KuVectorDrawJson.h"
+#include "objects/KuVectorObjectAngle.h"
+#include "objects/KuVectorObjectBezier.h"
+#include "objects/KuVectorObjectBezierClosed.h"
 #include "objects/KuVectorObjectCircle.h"
 #include "objects/KuVectorObjectDxf.h"
 #include "objects/KuVectorObjectEllipse.h"
 #include "objects/KuVectorObjectLine.h"
+#include "objects/KuVectorObjectPolygon.h"
+#include "objects/KuVectorObjectPolygonMagicWand.h"
+#include "objects/KuVectorObjectPolyline.h"
 #include "objects/KuVectorObjectRectangle.h"
 #include "objects/KuVectorObjectScale.h"
 #include "objects/KuVectorObjectText.h"
@@ -33,25 +39,6 @@ std::optional<double> ReadCoordinate(const rapidjson::Value &point, std::string_
     return std::nullopt;
 }
 
-// At least count points in "Points".
-bool HasPoints(const TJSONObject &json, rapidjson::SizeType count)
-{
-    const rapidjson::Value *points = json.Find("Points");
-    return points != nullptr && points->IsArray() && points->Size() >= count;
-}
-
-// "RotationMarker" must hold exactly one readable point.
-std::optional<TPointD> ReadRotationPoint(const TJSONObject &json)
-{
-    const rapidjson::Value *rotation = json.Find("RotationMarker");
-    if (rotation == nullptr || !rotation->IsArray() || rotation->Size() != 1)
-        return std::nullopt;
-    std::vector<TPointD> point;
-    if (!TKuVectorDraw::ReadPointsFromJSON(rotation, 1, point))
-        return std::nullopt;
-    return point[0];
-}
-
 // The four corners and the rotation point of the rectangle family.
 struct TCorners {
     std::array<TPointD, 4> Points;
@@ -63,7 +50,7 @@ enum class TReadResult { Read, CountCheckFailed, PointUnreadable };
 TReadResult ReadCorners(const TJSONObject &json, TCorners &corners)
 {
     const auto rotation = ReadRotationPoint(json);
-    if (!rotation || !HasPoints(json, 4))
+    if (!rotation || ArraySize(json, "Points") < 4)
         return TReadResult::CountCheckFailed;
     std::vector<TPointD> points;
     if (!TKuVectorDraw::ReadPointsFromJSON(json.Find("Points"), 4, points))
@@ -126,7 +113,7 @@ template <typename TObject>
 TObject *MakeTwoPointObject(TKuVectorDraw *draw, const TJSONObject &json, const char *code,
                             const char *reader)
 {
-    if (!HasPoints(json, 2)) {
+    if (ArraySize(json, "Points") < 2) {
         ReportReaderFailure(code, reader);
         return nullptr;
     }
@@ -204,26 +191,43 @@ TKuVectorObjectDxf *TKuVectorDraw::AddDxf(const TJSONObject &json)
     return MakeRectangleFamily<TKuVectorObjectDxf>(this, json, "#323", "AddDxf");
 }
 
+namespace {
+
+template <auto Reader> TKuVectorObject *Read(TKuVectorDraw &draw, const TJSONObject &json)
+{
+    return (draw.*Reader)(json);
+}
+
+// The reader of each type name; the names are compared exactly.
+const struct {
+    const char *Type;
+    TKuVectorObject *(*Read)(TKuVectorDraw &, const TJSONObject &);
+} readers[] = {
+    {"Line", Read<&TKuVectorDraw::AddLine>},
+    {"Rectangle", Read<&TKuVectorDraw::AddRectangle>},
+    {"Ellipse", Read<&TKuVectorDraw::AddEllipse>},
+    {"Circle", Read<&TKuVectorDraw::AddCircle>},
+    {"Polygon", Read<&TKuVectorDraw::AddPolygon>},
+    {"Polyline", Read<&TKuVectorDraw::AddPolyline>},
+    {"Angle", Read<&TKuVectorDraw::AddAngle>},
+    {"Magic Wand", Read<&TKuVectorDraw::AddPolygonMagicWand>},
+    {"Text", Read<&TKuVectorDraw::AddText>},
+    {"Dxf", Read<&TKuVectorDraw::AddDxf>},
+    {"Curve", Read<&TKuVectorDraw::AddBezier>},
+    {"Closed Curve", Read<&TKuVectorDraw::AddBezierClosed>},
+    {"Scale", Read<&TKuVectorDraw::AddScale>},
+};
+
+} // namespace
+
 TKuVectorObject *TKuVectorDraw::ReadObjectOfType(const QString &type, const TJSONObject &json)
 {
-    const auto is = [&type](const char *name) { return type == QLatin1String(name); };
-    if (is("Line"))
-        return AddLine(json);
-    if (is("Rectangle"))
-        return AddRectangle(json);
-    if (is("Ellipse"))
-        return AddEllipse(json);
-    if (is("Circle"))
-        return AddCircle(json);
-    if (is("Text"))
-        return AddText(json);
-    if (is("Dxf"))
-        return AddDxf(json);
-    if (TKuVectorObject *pointList = ReadPointListOfType(type, json))
-        return pointList;
     // A second ruler is skipped: the document keeps one calibration.
-    if (is("Scale") && GetScaleIndex() < 0)
-        return AddScale(json);
+    if (type == QLatin1String("Scale") && GetScaleIndex() >= 0)
+        return nullptr;
+    for (const auto &reader : readers)
+        if (type == QLatin1String(reader.Type))
+            return reader.Read(*this, json);
     return nullptr;
 }
 

@@ -9,15 +9,9 @@
 #include "objects/KuVectorObjectPolygonMagicWand.h"
 #include "objects/KuVectorObjectPolyline.h"
 
-using KuVectorDrawJson::ReportReaderFailure;
+using namespace KuVectorDrawJson;
 
 namespace {
-
-rapidjson::SizeType ArraySize(const TJSONObject &json, const char *name)
-{
-    const rapidjson::Value *array = json.Find(name);
-    return array != nullptr && array->IsArray() ? array->Size() : 0;
-}
 
 // The points and the rotation point of a point-list element: the count checks ("RotationMarker"
 // exactly one readable point, at least three "Points") report their failure; an unreadable
@@ -25,14 +19,12 @@ rapidjson::SizeType ArraySize(const TJSONObject &json, const char *name)
 bool ReadPointList(const TJSONObject &json, const char *code, const char *reader,
                    std::vector<TPointD> &points, TPointD &rotationPoint)
 {
-    std::vector<TPointD> rotation;
-    if (ArraySize(json, "RotationMarker") != 1 ||
-        !TKuVectorDraw::ReadPointsFromJSON(json.Find("RotationMarker"), 1, rotation) ||
-        ArraySize(json, "Points") < 3) {
+    const auto rotation = ReadRotationPoint(json);
+    if (!rotation || ArraySize(json, "Points") < 3) {
         ReportReaderFailure(code, reader);
         return false;
     }
-    rotationPoint = rotation[0];
+    rotationPoint = *rotation;
     const int count = int(ArraySize(json, "Points"));
     return TKuVectorDraw::ReadPointsFromJSON(json.Find("Points"), count, points);
 }
@@ -125,22 +117,4 @@ TKuVectorObjectPolygon *TKuVectorDraw::AddEmptyPolygon()
     auto *polygon = new TKuVectorObjectPolygon(this, false);
     polygon->SetSelected(false);
     return polygon;
-}
-
-TKuVectorObject *TKuVectorDraw::ReadPointListOfType(const QString &type, const TJSONObject &json)
-{
-    const auto is = [&type](const char *name) { return type == QLatin1String(name); };
-    if (is("Polygon"))
-        return AddPolygon(json);
-    if (is("Polyline"))
-        return AddPolyline(json);
-    if (is("Angle"))
-        return AddAngle(json);
-    if (is("Magic Wand"))
-        return AddPolygonMagicWand(json);
-    if (is("Curve"))
-        return AddBezier(json);
-    if (is("Closed Curve"))
-        return AddBezierClosed(json);
-    return nullptr;
 }

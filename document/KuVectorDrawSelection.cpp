@@ -46,13 +46,6 @@ bool HasMarkerInBand(const TKuVectorObject *object, float left, float top, float
     return false;
 }
 
-template <typename TObject>
-TObject *MakeByCorners(TKuVectorDraw *draw, TPointF p1, TPointF p2, TPointF p3, TPointF p4,
-                       TPointF rotationPoint, bool creating)
-{
-    return new TObject(draw, p1, p2, p3, p4, rotationPoint, creating);
-}
-
 } // namespace
 
 void TKuVectorDraw::SelectObjectsInRect(float left, float top, float right, float bottom)
@@ -116,13 +109,13 @@ void TKuVectorDraw::CreateObjectByTool(TPointD pressPoint)
     TKuVectorObject *object = nullptr;
     switch (m_insertMode) {
     case vimRectangle:
-        object = MakeByCorners<TKuVectorObjectRectangle>(this, c1, c2, c3, c4, atCorner, true);
+        object = new TKuVectorObjectRectangle(this, c1, c2, c3, c4, atCorner, true);
         break;
     case vimEllipse:
-        object = MakeByCorners<TKuVectorObjectEllipse>(this, c1, c2, c3, c4, atCorner, true);
+        object = new TKuVectorObjectEllipse(this, c1, c2, c3, c4, atCorner, true);
         break;
     case vimCircle:
-        object = MakeByCorners<TKuVectorObjectCircle>(this, c1, c2, c3, c4, atMiddle, true);
+        object = new TKuVectorObjectCircle(this, c1, c2, c3, c4, atMiddle, true);
         break;
     case vimText:
         ObjectUnderConstruction = AddTextFromPoints(c1, c2, c3, c4, atMiddle, true);
@@ -144,7 +137,7 @@ TKuVectorObjectText *TKuVectorDraw::AddTextFromPoints(TPointF p1, TPointF p2, TP
                                                       TPointF p4, TPointF rotationPoint,
                                                       bool select)
 {
-    auto *text = MakeByCorners<TKuVectorObjectText>(this, p1, p2, p3, p4, rotationPoint, select);
+    auto *text = new TKuVectorObjectText(this, p1, p2, p3, p4, rotationPoint, select);
     text->SetSelected(select);
     return text;
 }
@@ -152,7 +145,7 @@ TKuVectorObjectText *TKuVectorDraw::AddTextFromPoints(TPointF p1, TPointF p2, TP
 TKuVectorObjectDxf *TKuVectorDraw::AddDxfFromPoints(TPointF p1, TPointF p2, TPointF p3, TPointF p4,
                                                     TPointF rotationPoint, bool select)
 {
-    auto *dxf = MakeByCorners<TKuVectorObjectDxf>(this, p1, p2, p3, p4, rotationPoint, select);
+    auto *dxf = new TKuVectorObjectDxf(this, p1, p2, p3, p4, rotationPoint, select);
     dxf->SetSelected(select);
     return dxf;
 }

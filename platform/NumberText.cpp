@@ -116,9 +116,39 @@ std::string FormatColor(std::uint32_t argb)
     return std::to_string(argb);
 }
 
+namespace {
+
+// A hexadecimal integer text: "$" or "0x" in front of at most 16 digits, a minus sign allowed
+// before it; the 64-bit value, negative ones in two's complement.
+std::optional<std::uint64_t> ParseHex64(std::string_view text)
+{
+    text = TrimBlanks(text);
+    const bool negative = text.starts_with('-');
+    if (negative)
+        text.remove_prefix(1);
+    if (text.starts_with('$'))
+        text.remove_prefix(1);
+    else if (text.starts_with("0x") || text.starts_with("0X"))
+        text.remove_prefix(2);
+    else
+        return std::nullopt;
+    std::uint64_t value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
+        return std::nullopt;
+    return negative ? 0 - value : value;
+}
+
+} // namespace
+
 std::optional<std::uint32_t> ParseColor(std::string_view text)
 {
-    return ParseLow32(text);
+    if (const auto decimal = ParseLow32(text))
+        return decimal;
+    const auto hexadecimal = ParseHex64(text);
+    if (!hexadecimal)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(*hexadecimal & 0xFFFFFFFFu);
 }
 
 } // namespace NumberText

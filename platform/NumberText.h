@@ -31,7 +31,8 @@ std::optional<std::uint32_t> ParseLow32(std::string_view text);
 std::string FormatBool(bool value);
 std::optional<bool> ParseBool(std::string_view text);
 
-// Colour text: a 64-bit integer text of which the low 32 bits are the ARGB colour.
+// Colour text: a 64-bit integer text, decimal or hexadecimal behind "$" or "0x" ("$FF0000FF",
+// "-0x1"), of which the low 32 bits are the ARGB colour. Written as an unsigned decimal.
 std::string FormatColor(std::uint32_t argb);
 std::optional<std::uint32_t> ParseColor(std::string_view text);
 

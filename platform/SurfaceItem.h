@@ -30,8 +30,22 @@ class SurfaceItem : public QGraphicsObject {
 public:
     explicit SurfaceItem(QGraphicsItem *parent = nullptr);
 
-    // Deletes the item now, or right after the event it is delivering.
+    // Deletes the item now, or right after the event it is delivering, or at the end of the
+    // disposal batch that is open.
     void Dispose();
+
+    // While a batch is open, disposed items are only hidden; when the outermost batch closes
+    // they are deleted, the lowest in the stacking first. The scene looks an item up in its
+    // lists from the front, so deleting many items the topmost first (as the document destroys
+    // its objects, the last first) takes time growing with the square of their number, while
+    // deleting them the lowest first takes one step each.
+    class DisposalBatch {
+    public:
+        DisposalBatch();
+        ~DisposalBatch();
+        DisposalBatch(const DisposalBatch &) = delete;
+        DisposalBatch &operator=(const DisposalBatch &) = delete;
+    };
 
     // Stacking on the surface: above or below every item stacked so far.
     void BringToFront();

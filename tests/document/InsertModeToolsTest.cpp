@@ -57,6 +57,29 @@ TEST_P(ToolPressTest, PressOnTheEmptySurfaceMakesTheToolsObject)
     EXPECT_NE(DraggedMarker, nullptr);
 }
 
+// Every class starts with the document's styles, the stroke mode and line thickness included.
+TEST_P(ToolPressTest, NewObjectTakesTheDocumentsStyles)
+{
+    if (std::string(GetParam().ClassName).empty())
+        GTEST_SKIP() << "the tool makes nothing on a press";
+    draw2.SetStrokeMode(vsmDraw);
+    draw2.SetLineThickness(3.5f);
+    draw2.SetStrokeColor(0xFF112233);
+    draw2.SetFillColor(0x40445566);
+    draw2.SetFontName(QStringLiteral("Serif"));
+    draw2.SetFontSize(17);
+    draw2.SetKuVectorInsertMode(GetParam().Tool);
+    zoomed.Press(QPointF(100, 50));
+    ASSERT_EQ(draw2.GetObjectCount(), 1);
+    const TKuVectorObject *object = draw2.GetObject(0);
+    EXPECT_EQ(object->GetStrokeMode(), vsmDraw);
+    EXPECT_EQ(object->GetLineThickness(), 3.5);
+    EXPECT_EQ(object->GetStrokeColor(), 0xFF112233u);
+    EXPECT_EQ(object->GetFillColor(), 0x40445566u);
+    EXPECT_EQ(object->GetFontName(), QStringLiteral("Serif"));
+    EXPECT_EQ(object->GetFontSize(), 17.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, ToolPressTest,
                          ::testing::Values(ToolCase{vimRectangle, "TKuVectorObjectRectangle"},
                                            ToolCase{vimEllipse, "TKuVectorObjectEllipse"},
@@ -255,6 +278,20 @@ TEST_F(InsertModeToolsTest, MagicWandReleaseInsertsTheRegionOutline)
     EXPECT_EQ(draw.ObjectUnderConstruction, nullptr);
     EXPECT_EQ(draw.GetKuVectorInsertMode(), vimSelect);
     EXPECT_TRUE(modal.Calls().empty());
+}
+
+TEST_F(InsertModeToolsTest, MagicWandOutlineTakesTheDocumentsStrokeModeAndLineThickness)
+{
+    const QImage picture = TwoColourPicture();
+    draw.BackgroundBitmap = &picture;
+    GlobalSettings().SetMagicWandThreshold(25);
+    draw.SetStrokeMode(vsmDraw);
+    draw.SetLineThickness(2.5f);
+    draw.SetKuVectorInsertMode(vimMagicWand);
+    surface.Click(QPointF(100, 90));
+    ASSERT_EQ(draw.GetObjectCount(), 1);
+    EXPECT_EQ(draw.GetObject(0)->GetStrokeMode(), vsmDraw);
+    EXPECT_EQ(draw.GetObject(0)->GetLineThickness(), 2.5);
 }
 
 TEST_F(InsertModeToolsTest, MagicWandWithoutRegionLeavesNoEmptyObject)

@@ -200,6 +200,24 @@ TEST_F(MeasurementFileTest, CommonPairsAreAppliedAndTheTagIsOptional)
     EXPECT_EQ(draw.GetObject(1)->GetTag(), QString());
 }
 
+// The stroke mode written with each object is not read: a loaded object of any class takes
+// the document's.
+TEST_F(MeasurementFileTest, LoadedObjectsTakeTheDocumentsStrokeMode)
+{
+    draw.SetStrokeMode(vsmDraw);
+    std::string elements = EveryClass();
+    for (size_t at = elements.find("\"LineThickness\""); at != std::string::npos;
+         at = elements.find("\"LineThickness\"", at + 30))
+        elements.insert(at, "\"StrokeMode\":\"0\",");
+    ASSERT_TRUE(Load(FileText(elements)));
+    ASSERT_EQ(draw.GetObjectCount(), 13);
+    for (int i = 0; i < draw.GetObjectCount(); ++i) {
+        EXPECT_EQ(draw.GetObject(i)->GetStrokeMode(), vsmDraw)
+            << draw.GetObject(i)->GetTypeName().toStdString();
+        EXPECT_EQ(draw.GetObject(i)->GetLineThickness(), 1.5); // the file's own
+    }
+}
+
 TEST_F(MeasurementFileTest, HeaderFailureKeepsTheRulerVisibilityAndGoesOn)
 {
     draw.SetRulerVisible(false);

@@ -83,6 +83,7 @@ TEST_F(DocumentTest, ClearDeletesEveryObjectLastFirst)
     draw.Clear();
     EXPECT_EQ(recorded, (std::vector<QObject *>{second, first}));
     EXPECT_EQ(draw.GetObjectCount(), 0);
+    EXPECT_TRUE(surface.scene.items().isEmpty()); // their items went with them
 }
 
 TEST_F(DocumentTest, AHandlerThatDeletesObjectsItselfDoesNotBreakDeletion)

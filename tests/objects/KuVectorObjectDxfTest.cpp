@@ -133,7 +133,7 @@ TEST_F(DxfDrawing, EmptyPathOnLoadGivesTheDefaultSizeAboutTheSavedCorners)
                                 R"("RotationMarker":[{"x":"60.0","y":"25.0"}]})",
                                 document));
     const TJSONObject json(document, document.GetAllocator());
-    auto *dxf = KuVectorObjectRectangleFamily::AddFromJSON(draw.get(), "Dxf", json);
+    auto *dxf = draw->AddDxf(json);
     ASSERT_NE(dxf, nullptr);
     EXPECT_NEAR(dxf->GetWidth(), 300, 1e-9);
     EXPECT_NEAR(dxf->GetHeight(), 300, 1e-9);

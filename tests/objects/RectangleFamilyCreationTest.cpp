@@ -12,10 +12,12 @@ protected:
         };
     }
 
+    // A press with the tool on the empty surface; the object it starts, or null.
     TKuVectorObjectRectangleBase *Start(TKuVectorInsertMode tool, TPointD at)
     {
         draw->SetKuVectorInsertMode(tool);
-        return KuVectorObjectRectangleFamily::CreateByTool(draw.get(), tool, at);
+        draw->ScrollBoxDrawMouseDown(nullptr, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+        return dynamic_cast<TKuVectorObjectRectangleBase *>(draw->ObjectUnderConstruction);
     }
     void MoveMouse(TPointD to)
     {
@@ -137,7 +139,7 @@ TEST_F(RectangleFamilyCreation, TextBoxEndsAtTheSecondClickWithCreationIndexTwo)
 
 TEST_F(RectangleFamilyCreation, OtherToolsMakeNothing)
 {
-    EXPECT_EQ(KuVectorObjectRectangleFamily::CreateByTool(draw.get(), vimPolygon, {1, 1}), nullptr);
+    EXPECT_EQ(Start(vimSquare, {1, 1}), nullptr);
     EXPECT_EQ(draw->GetObjectCount(), 0);
 }
 

@@ -8,7 +8,6 @@
 #include "objects/KuVectorObjectDxf.h"
 #include "objects/KuVectorObjectEllipse.h"
 #include "objects/KuVectorObjectRectangle.h"
-#include "objects/KuVectorObjectRectangleFamily.h"
 #include "objects/KuVectorObjectText.h"
 #include "platform/DrawingScene.h"
 

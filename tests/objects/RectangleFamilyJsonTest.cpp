@@ -17,14 +17,26 @@ std::string JsonOf(TKuVectorObject &object, std::uint32_t index = 0)
 
 class RectangleFamilyJson : public RectangleFamilyTest {
 protected:
-    // The object that the document's loader makes of a JSON text, or null.
+    // The object that the document's reader of the element's type makes of a JSON text, or
+    // null.
     TKuVectorObjectRectangleBase *Load(const std::string &text)
     {
         rapidjson::Document document;
         EXPECT_TRUE(JsonText::Parse(text, document)) << text;
         const TJSONObject json(document, document.GetAllocator());
-        return KuVectorObjectRectangleFamily::AddFromJSON(
-            draw.get(), json.ReadText("Type").value_or(QString()), json);
+        const QString type = json.ReadText("Type").value_or(QString());
+        if (type == QLatin1String("Rectangle"))
+            return draw->AddRectangle(json);
+        if (type == QLatin1String("Ellipse"))
+            return draw->AddEllipse(json);
+        if (type == QLatin1String("Circle"))
+            return draw->AddCircle(json);
+        if (type == QLatin1String("Text"))
+            return draw->AddText(json);
+        if (type == QLatin1String("Dxf"))
+            return draw->AddDxf(json);
+        ADD_FAILURE() << "no reader of the rectangle family for " << text;
+        return nullptr;
     }
 };
 
@@ -197,7 +209,7 @@ struct TBadElement {
 class RectangleFamilyBadElements : public RectangleFamilyJson,
                                    public ::testing::WithParamInterface<TBadElement> {};
 
-TEST_P(RectangleFamilyBadElements, ElementWithoutFourReadablePointsIsReportedAndSkipped)
+TEST_P(RectangleFamilyBadElements, ElementWithoutFourPointsAndOneRotationPointIsReported)
 {
     const std::string type = GetParam().Type;
     const std::string corners = R"({"x":"0.0","y":"0.0"},{"x":"10.0","y":"0.0"},)"
@@ -205,8 +217,6 @@ TEST_P(RectangleFamilyBadElements, ElementWithoutFourReadablePointsIsReportedAnd
     const std::vector<std::string> elements = {
         R"({"Type":")" + type + R"(","Points":[)" + corners +
             R"(],"RotationMarker":[{"x":"1","y":"1"}]})",
-        R"({"Type":")" + type + R"(","Points":[)" + corners +
-            R"(,{"x":"zero","y":"0"}],"RotationMarker":[{"x":"1","y":"1"}]})",
         R"({"Type":")" + type + R"(","Points":[)" + corners +
             R"(,{"x":"0","y":"10"}],"RotationMarker":[]})",
         R"({"Type":")" + type + R"(","Points":7,"RotationMarker":[{"x":"1","y":"1"}]})"};
@@ -222,6 +232,19 @@ TEST_P(RectangleFamilyBadElements, ElementWithoutFourReadablePointsIsReportedAnd
     EXPECT_EQ(draw->GetObjectCount(), 0);
 }
 
+// An unreadable point is no count check: the element is skipped without a message.
+TEST_P(RectangleFamilyBadElements, ElementWithAnUnreadablePointIsSkippedSilently)
+{
+    ScriptedModalInteraction modal;
+    const std::string element =
+        R"({"Type":")" + std::string(GetParam().Type) +
+        R"(","Points":[{"x":"0.0","y":"0.0"},{"x":"10.0","y":"0.0"},{"x":"10.0","y":"10.0"},)"
+        R"({"x":"zero","y":"0"}],"RotationMarker":[{"x":"1","y":"1"}]})";
+    EXPECT_EQ(Load(element), nullptr);
+    EXPECT_TRUE(modal.Calls().empty());
+    EXPECT_EQ(draw->GetObjectCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Loaders, RectangleFamilyBadElements,
                          ::testing::Values(TBadElement{"Rectangle", "#194", "AddRectangle"},
                                            TBadElement{"Ellipse", "#242", "AddEllipse"},
@@ -229,11 +252,18 @@ INSTANTIATE_TEST_SUITE_P(Loaders, RectangleFamilyBadElements,
                                            TBadElement{"Text", "#323", "AddText"},
                                            TBadElement{"Dxf", "#323", "AddDxf"}));
 
-TEST_F(RectangleFamilyJson, OtherTypesAreNotTheFamilysToLoad)
+// The type names are compared exactly: no reader takes an element of another spelling.
+TEST_F(RectangleFamilyJson, ElementOfAnUnknownTypeIsSkippedSilently)
 {
     ScriptedModalInteraction modal;
-    EXPECT_EQ(Load(R"({"Type":"Polygon","Points":[]})"), nullptr);
+    for (const char *text : {R"({"Type":"rectangle","Points":[]})", R"({"Type":"Hexagon"})"}) {
+        rapidjson::Document document;
+        ASSERT_TRUE(JsonText::Parse(text, document));
+        EXPECT_EQ(draw->AddObjectFromJSON(TJSONObject(document, document.GetAllocator())), nullptr)
+            << text;
+    }
     EXPECT_TRUE(modal.Calls().empty());
+    EXPECT_EQ(draw->GetObjectCount(), 0);
 }
 
 } // namespace

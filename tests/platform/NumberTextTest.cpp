@@ -134,7 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorCase{"9223372036854775807", 0xFFFFFFFFu},
                       ColorCase{"9223372036854775808", std::nullopt},
                       ColorCase{"12.5", std::nullopt}, ColorCase{"", std::nullopt},
-                      ColorCase{"red", std::nullopt}));
+                      ColorCase{"red", std::nullopt}, ColorCase{"$20FF0000", 0x20FF0000u},
+                      ColorCase{"0xffffd700", 0xFFFFD700u}, ColorCase{"0X10", 0x10u},
+                      ColorCase{"$1FFFFD700", 0xFFFFD700u}, ColorCase{"-$1", 0xFFFFFFFFu},
+                      ColorCase{"$FFFFFFFFFFFFFFFF", 0xFFFFFFFFu},
+                      ColorCase{"$10000000000000000", std::nullopt}, ColorCase{"$", std::nullopt},
+                      ColorCase{"0x", std::nullopt}, ColorCase{"$-1", std::nullopt},
+                      ColorCase{"$FG", std::nullopt}, ColorCase{"x10", std::nullopt}));
 
 TEST(NumberTextTest, ColoursAreWrittenAsUnsignedDecimals)
 {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class RecordingOwner : public IPaintBoxOwner {
@@ -99,6 +101,47 @@ TEST(PaintBoxItem, DisposedInItsOwnEventGoesAfterTheEvent)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(box.isNull());
     EXPECT_TRUE(scene.items().isEmpty());
+}
+
+TEST(PaintBoxItem, DisposedInABatchGoesWhenTheOutermostBatchCloses)
+{
+    QGraphicsScene scene;
+    RecordingOwner owner;
+    std::vector<QPointer<PaintBoxItem>> boxes;
+    for (int i = 0; i < 3; ++i) {
+        boxes.emplace_back(new PaintBoxItem(&owner));
+        scene.addItem(boxes.back());
+    }
+    boxes[0]->BringToFront(); // the first is now on top
+    {
+        SurfaceItem::DisposalBatch outer;
+        {
+            SurfaceItem::DisposalBatch inner;
+            for (const auto &box : boxes)
+                box->Dispose();
+        }
+        for (const auto &box : boxes) {
+            ASSERT_FALSE(box.isNull());
+            EXPECT_FALSE(box->isVisible());
+        }
+        delete boxes[1].data(); // gone before the batch closes: not deleted twice
+    }
+    for (const auto &box : boxes)
+        EXPECT_TRUE(box.isNull());
+    EXPECT_TRUE(scene.items().isEmpty());
+    EXPECT_EQ(owner.paints, 0);
+}
+
+TEST(PaintBoxItem, ItemOfASceneDestroyedDuringTheBatchIsNotDeletedAgain)
+{
+    RecordingOwner owner;
+    SurfaceItem::DisposalBatch batch;
+    auto scene = std::make_unique<QGraphicsScene>();
+    QPointer<PaintBoxItem> box = new PaintBoxItem(&owner);
+    scene->addItem(box);
+    box->Dispose();
+    scene.reset();
+    EXPECT_TRUE(box.isNull());
 }
 
 TEST(MarkerItem, HitTestsAsACircleAndKeepsAOneScreenPixelOutline)
