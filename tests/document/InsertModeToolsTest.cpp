@@ -32,8 +32,13 @@ protected:
 
 struct ToolCase {
     TKuVectorInsertMode Tool;
-    const char *ClassName; // empty: the press makes nothing
+    const char *ClassName;
 };
+
+void PrintTo(const ToolCase &toolCase, std::ostream *out)
+{
+    *out << toolCase.ClassName;
+}
 
 class ToolPressTest : public InsertModeToolsTest, public ::testing::WithParamInterface<ToolCase> {};
 
@@ -43,11 +48,6 @@ TEST_P(ToolPressTest, PressOnTheEmptySurfaceMakesTheToolsObject)
     // Any button starts the tool.
     zoomed.Press(QPointF(100, 50), Qt::RightButton);
     const std::string expected = GetParam().ClassName;
-    if (expected.empty()) {
-        EXPECT_EQ(draw2.GetObjectCount(), 0);
-        EXPECT_EQ(draw2.ObjectUnderConstruction, nullptr);
-        return;
-    }
     ASSERT_EQ(draw2.GetObjectCount(), 1);
     TKuVectorObject *object = draw2.GetObject(0);
     EXPECT_EQ(std::string(object->metaObject()->className()), expected);
@@ -60,8 +60,6 @@ TEST_P(ToolPressTest, PressOnTheEmptySurfaceMakesTheToolsObject)
 // Every class starts with the document's styles, the stroke mode and line thickness included.
 TEST_P(ToolPressTest, NewObjectTakesTheDocumentsStyles)
 {
-    if (std::string(GetParam().ClassName).empty())
-        GTEST_SKIP() << "the tool makes nothing on a press";
     draw2.SetStrokeMode(vsmDraw);
     draw2.SetLineThickness(3.5f);
     draw2.SetStrokeColor(0xFF112233);
@@ -92,10 +90,19 @@ INSTANTIATE_TEST_SUITE_P(Table, ToolPressTest,
                                            ToolCase{vimBezier, "TKuVectorObjectBezier"},
                                            ToolCase{vimBezierClosed, "TKuVectorObjectBezierClosed"},
                                            ToolCase{vimScale, "TKuVectorObjectScale"},
-                                           ToolCase{vimLine, "TKuVectorObjectLine"},
-                                           ToolCase{vimNone, ""}, ToolCase{vimSquare, ""},
-                                           ToolCase{vimInsertNode, ""}, ToolCase{vimDeleteNode, ""},
-                                           ToolCase{vimMagicWand, ""}));
+                                           ToolCase{vimLine, "TKuVectorObjectLine"}));
+
+TEST_F(InsertModeToolsTest, PressWithAToolThatDrawsNothingMakesNothing)
+{
+    for (TKuVectorInsertMode tool :
+         {vimNone, vimSquare, vimInsertNode, vimDeleteNode, vimMagicWand}) {
+        SCOPED_TRACE(tool);
+        draw2.SetKuVectorInsertMode(tool);
+        zoomed.Press(QPointF(100, 50), Qt::RightButton);
+        EXPECT_EQ(draw2.GetObjectCount(), 0);
+        EXPECT_EQ(draw2.ObjectUnderConstruction, nullptr);
+    }
+}
 
 TEST_F(InsertModeToolsTest, RectanglePressAtZoomTwoStartsAsOneScreenPixel)
 {
