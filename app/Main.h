@@ -26,6 +26,8 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+class QDateTime;
+class QImage;
 class TFrameKuVectorBox;
 class TKuObjectSettingsGlobal;
 class TKuVectorDraw;
@@ -242,6 +244,28 @@ public:
     bool CheckForUpdate();
     void ShowAutoUpdate();
 
+    // ==== file commands, control file and default ruler: helpers ============================
+    // (MainFileCommands.cpp, MainControlFile.cpp, MainDefaultRuler.cpp)
+    // Keeps a picture made by the program as Base64 text of its JPEG encoding, with its name.
+    bool SetBackgroundImageData(const QImage &bitmap, const QString &name);
+    // A picture on the clipboard, made fully opaque; false when there is none (or only text).
+    static bool GetClipboardBitmap(QImage &bitmap);
+    // The picture with every visible object, at the displayed size.
+    QImage RenderDrawing() const;
+    // The manual beside the program file (or in the shared data folder).
+    static QString ManualFileName();
+    // The control file named by a command-line argument.
+    void ReadControlFile(const QString &argument);
+    // A result file name: the first bracketed date-time format, "{N}" and "{E}" expanded.
+    QString ExpandOutputFileName(const QString &pattern, const QString &source) const;
+    static QString ExpandOutputFileName(const QString &pattern, const QString &source,
+                                        const QDateTime &now);
+    // A file name that stays inside its folder: no path delimiters, no control characters,
+    // and not "." or "..".
+    static QString SafeOutputFileName(const QString &name);
+    static QString GetRulerFileName();
+    // =========================================================================================
+
     // ---- components -------------------------------------------------------------------------
     QToolBar *ToolBarControls = nullptr;
     QToolButton *SpeedButtonImage = nullptr;
@@ -395,6 +419,12 @@ private:
     bool m_closing = false;
     int m_treeUpdateDepth = 0;
     QMetaObject::Connection m_pixelUnitConnection;
+
+    // ==== file commands, control file and default ruler =====================================
+    void TakeMadePicture(const QImage &bitmap, const QString &name);
+    bool SaveDrawingImage(const QString &fileName, const QByteArray &format,
+                          QString &errorText) const;
+    // =========================================================================================
 };
 
 // The program's main window; null before it is made and after it is gone.

@@ -1,38 +1,564 @@
-// TFormMain: the commands of the File and Edit menus.
-//
-// Still to come: every handler here is an empty place-holder that the file commands fill in.
+// TFormMain: the commands of the File and Edit menus: the background picture from a file, a PDF
+// page, the clipboard or a blank picture; the picture saved with its objects; the measurement
+// file; the object clipboard, selecting all and the drawing order; data export and the manual.
 #include "app/Main.h"
+
+#include "app/ReportedCommand.h"
+
+#include "app/AutoForms.h"
+#include "app/CreateImage.h"
+#include "app/DialogRunner.h"
+#include "app/PropertyEditor.h"
+#include "app/SyncTrackBarEdit.h"
+#include "document/FrameKuVectorBox.h"
+#include "document/KuVectorDraw.h"
+#include "foundation/Brevix.h"
+#include "io/ExportData.h"
+#include "io/PdfImport.h"
+#include "objects/KuVectorObject.h"
+#include "platform/Base64Text.h"
+#include "platform/ModalInteraction.h"
+#include "platform/Translation.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsView>
+#include <QImageWriter>
+#include <QLabel>
+#include <QMimeData>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+const QString PdfPictureName = QStringLiteral("veltis_pdf_import.jpg");
+const QString ClipboardPictureName = QStringLiteral("veltis_clipbrd_import.jpg");
+const QString BlankPictureName = QStringLiteral("veltis_image.jpg");
+
+// The shell's numbers for a document it cannot show.
+constexpr int ShellFileNotFound = 2;
+constexpr int ShellNoAssociation = 31;
+
+// A file that cannot be read or written: the system's reason in a plain error message.
+void ShowFileError(const QString &reason)
+{
+    Modal().ShowMessage(QGuiApplication::applicationDisplayName(), reason, TModalIcon::Error);
+}
+
+TFileDialogRequest PictureOpenRequest()
+{
+    TFileDialogRequest request;
+    request.Filters = {QStringLiteral("BMP, JPG, PNG, PDF, TIFF (*.bmp *.jpg *.png *.pdf *.tif "
+                                      "*.tiff)"),
+                       QStringLiteral("JPG (*.jpg)"),
+                       QStringLiteral("BMP (*.bmp)"),
+                       QStringLiteral("PDF (*.pdf)"),
+                       QStringLiteral("PNG (*.png)"),
+                       QStringLiteral("TIFF (*.tif)")};
+    request.DefaultSuffix = QStringLiteral("jpg");
+    return request;
+}
+
+TFileDialogRequest MeasurementRequest()
+{
+    TFileDialogRequest request;
+    request.Filters = {QStringLiteral("Korvan Veltis (*.zlt)")};
+    request.DefaultSuffix = QStringLiteral("zlt");
+    return request;
+}
+
+// The picture formats the program writes, in the order of the save dialog's filters.
+const char *const PictureFormats[] = {"jpg", "bmp", "png"};
+
+TFileDialogRequest PictureSaveRequest()
+{
+    TFileDialogRequest request;
+    request.Filters = {QStringLiteral("JPG (*.jpg)"), QStringLiteral("BMP (*.bmp)"),
+                       QStringLiteral("PNG (*.png)")};
+    request.DefaultSuffix = QStringLiteral("jpg");
+    return request;
+}
+
+// The writer's format for a file name, or empty when the program writes no such picture.
+QByteArray PictureFormatOf(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("jpeg"))
+        return "jpg";
+    for (const char *format : PictureFormats)
+        if (suffix == QLatin1String(format))
+            return format;
+    return {};
+}
+
+// Restores a flag when the scope ends, however it ends.
+class TFlagRestore {
+public:
+    TFlagRestore(bool &flag, bool during) : m_flag(flag), m_after(flag) { m_flag = during; }
+    ~TFlagRestore() { m_flag = m_after; }
+    TFlagRestore(const TFlagRestore &) = delete;
+    TFlagRestore &operator=(const TFlagRestore &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_after;
+};
+
+// The page the user imports from a PDF document, or nothing when the document cannot be
+// opened or the import is cancelled.
+std::optional<QImage> ChoosePdfPage(const QString &fileName)
+{
+    if (FormPdfImport == nullptr)
+        return std::nullopt;
+    FormPdfImport->LoadPdf(fileName);
+    if (FormPdfImport->FileName().isEmpty() || RunDialogModal(*FormPdfImport) != QDialog::Accepted)
+        return std::nullopt;
+    if (FormPdfImport->PageBitmap().isNull())
+        return std::nullopt;
+    return FormPdfImport->PageBitmap().copy();
+}
+
+} // namespace
+
+// ---- the background picture ---------------------------------------------------------------------
 
 bool TFormMain::ConfirmDeleteObjects()
 {
-    return false;
+    if (VectorDraw == nullptr)
+        return false;
+    if (VectorDraw->GetObjectCount() == 0)
+        return true;
+    switch (Modal().AskYesNoCancel(_("Confirmation"),
+                                   _("Do you want to delete the existing objects?"),
+                                   TModalIcon::Question)) {
+    case TModalAnswer::Yes:
+        VectorDraw->Clear();
+        return true;
+    case TModalAnswer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
-bool TFormMain::LoadImage(const QString &)
+void TFormMain::ActionLoadImageExecute()
 {
-    return false;
+    RunReportedCommand([&] {
+        LeaveMultiInsertAndShowObjects();
+        const std::optional<TFileDialogResult> chosen =
+            Modal().AskOpenFileName(PictureOpenRequest());
+        if (!chosen || !ConfirmDeleteObjects())
+            return;
+        if (LoadImage(chosen->FileName))
+            EnableTools(true);
+    });
 }
 
-void TFormMain::LoadMeasurement(const QString &) {}
-
-bool TFormMain::SaveMeasurement(bool)
+bool TFormMain::LoadImage(const QString &fileName)
 {
-    return false;
+    if (VectorDraw == nullptr)
+        return false;
+    bool loaded = false;
+    if (QFileInfo(fileName).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
+        const std::optional<QImage> page = ChoosePdfPage(fileName);
+        if (page) {
+            SyncZoom->SetValue(1.0);
+            QApplication::processEvents();
+            if (m_frame->SetBackgroundBitmap(*page)) {
+                VectorDraw->BackgroundBitmap = &m_frame->BackgroundBitmap();
+                m_frame->SetZoom(SyncZoom->GetValue());
+                LabelImageWidth->setText(QString::number(page->width()));
+                LabelImageHeight->setText(QString::number(page->height()));
+                loaded = SetBackgroundImageData(m_frame->BackgroundBitmap(), PdfPictureName);
+            }
+        }
+    } else if (!m_frame->LoadImage(fileName)) {
+        QApplication::processEvents();
+        ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."),
+                    QString());
+    } else {
+        QApplication::processEvents();
+        VectorDraw->BackgroundBitmap = &m_frame->BackgroundBitmap();
+        m_frame->SetZoom(SyncZoom->GetValue());
+        LabelImageWidth->setText(QString::number(m_frame->BackgroundBitmap().width()));
+        LabelImageHeight->setText(QString::number(m_frame->BackgroundBitmap().height()));
+        QApplication::processEvents();
+        // The picture's own bytes are kept, so a saved measurement embeds the file unchanged.
+        QFile file(fileName);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            if (file.error() == QFileDevice::NoError) {
+                BackgroundImageData = Base64Text::EncodeLines(bytes);
+                BackgroundImageFileName = QFileInfo(fileName).fileName();
+                loaded = true;
+            }
+        }
+        if (!loaded)
+            ShowFileError(file.errorString() + "\n" + fileName);
+    }
+    if (loaded) {
+        LoadDefaultRuler();
+    } else {
+        BackgroundImageData.clear();
+        BackgroundImageFileName.clear();
+    }
+    ApplicationHint(QString());
+    return loaded;
 }
 
-void TFormMain::SelectAllObjects() {}
-void TFormMain::ActionLoadImageExecute() {}
-void TFormMain::ActionLoadImageFromClipboardExecute() {}
-void TFormMain::ActionCreateImageExecute() {}
-void TFormMain::ActionSaveImageExecute() {}
-void TFormMain::ActionLoadMeasurementExecute() {}
-void TFormMain::ActionSaveMeasurementExecute() {}
-void TFormMain::ActionSaveMeasurementAndImageExecute() {}
-void TFormMain::MenuItemExportDataClick() {}
-void TFormMain::ActionCopyToClipboardExecute() {}
-void TFormMain::ActionPasteFromClipboardExecute() {}
-void TFormMain::ActionCutObjectsExecute() {}
-void TFormMain::ActionSelectAllExecute() {}
-void TFormMain::ActionBringToFrontExecute() {}
-void TFormMain::ActionSendToBackExecute() {}
-void TFormMain::MenuItemManualClick() {}
+bool TFormMain::SetBackgroundImageData(const QImage &bitmap, const QString &name)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!bitmap.save(&buffer, "jpg")) {
+        BackgroundImageData.clear();
+        BackgroundImageFileName.clear();
+        return false;
+    }
+    BackgroundImageFileName = name;
+    BackgroundImageData = Base64Text::EncodeLines(jpeg);
+    return true;
+}
+
+void TFormMain::TakeMadePicture(const QImage &bitmap, const QString &name)
+{
+    if (!m_frame->SetBackgroundBitmap(bitmap)) {
+        ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."),
+                    QString());
+        return;
+    }
+    VectorDraw->BackgroundBitmap = &m_frame->BackgroundBitmap();
+    m_frame->SetZoom(SyncZoom->GetValue());
+    LabelImageWidth->setText(QString::number(bitmap.width()));
+    LabelImageHeight->setText(QString::number(bitmap.height()));
+    SetBackgroundImageData(m_frame->BackgroundBitmap(), name);
+    EnableTools(true);
+    LoadDefaultRuler();
+}
+
+bool TFormMain::GetClipboardBitmap(QImage &bitmap)
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr)
+        return false;
+    const QMimeData *content = clipboard->mimeData();
+    if (content == nullptr || content->hasText() || !content->hasImage())
+        return false;
+    QImage picture = qvariant_cast<QImage>(content->imageData());
+    if (picture.isNull())
+        return false;
+    picture.convertTo(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            row[x] |= 0xFF000000u;
+    }
+    bitmap = std::move(picture);
+    return true;
+}
+
+void TFormMain::ActionLoadImageFromClipboardExecute()
+{
+    RunReportedCommand([&] {
+        if (VectorDraw == nullptr || !ConfirmDeleteObjects())
+            return;
+        QImage bitmap;
+        if (!GetClipboardBitmap(bitmap))
+            return;
+        TakeMadePicture(bitmap, ClipboardPictureName);
+    });
+}
+
+void TFormMain::ActionCreateImageExecute()
+{
+    RunReportedCommand([&] {
+        if (VectorDraw == nullptr || FormCreateImage == nullptr || !ConfirmDeleteObjects())
+            return;
+        const std::optional<TFormCreateImage::TNewImage> chosen = FormCreateImage->Execute();
+        if (!chosen || chosen->Size.isEmpty())
+            return;
+        QImage bitmap(chosen->Size, QImage::Format_ARGB32);
+        if (bitmap.isNull()) {
+            ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."),
+                        QString());
+            return;
+        }
+        bitmap.fill(QColor::fromRgba(chosen->Color));
+        TakeMadePicture(bitmap, BlankPictureName);
+    });
+}
+
+// ---- the picture with its objects
+// -----------------------------------------------------------------
+
+QImage TFormMain::RenderDrawing() const
+{
+    // The view is exactly as large as the zoomed picture and holds every visible object.
+    return m_frame->View()->grab().toImage();
+}
+
+bool TFormMain::SaveDrawingImage(const QString &fileName, const QByteArray &format,
+                                 QString &errorText) const
+{
+    const QImage shot = RenderDrawing();
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        errorText = file.errorString() + "\n" + fileName;
+        return false;
+    }
+    QImageWriter writer(&file, format);
+    if (!writer.write(shot)) {
+        errorText = writer.errorString() + "\n" + fileName;
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        errorText = file.errorString() + "\n" + fileName;
+        return false;
+    }
+    return true;
+}
+
+void TFormMain::ActionSaveImageExecute()
+{
+    RunReportedCommand([&] {
+        const std::optional<TFileDialogResult> chosen =
+            Modal().AskSaveFileName(PictureSaveRequest());
+        if (!chosen)
+            return;
+        QByteArray format = PictureFormatOf(chosen->FileName);
+        if (format.isEmpty())
+            format = PictureFormats[std::clamp(chosen->FilterIndex, 0, 2)];
+        TWaitCursorGuard busy;
+        QString errorText;
+        if (!SaveDrawingImage(chosen->FileName, format, errorText))
+            ShowFileError(errorText);
+    });
+}
+
+// ---- the measurement file
+// -------------------------------------------------------------------------
+
+void TFormMain::ActionLoadMeasurementExecute()
+{
+    RunReportedCommand([&] {
+        if (!ConfirmDeleteObjects())
+            return;
+        const std::optional<TFileDialogResult> chosen =
+            Modal().AskOpenFileName(MeasurementRequest());
+        if (!chosen)
+            return;
+        LoadMeasurement(chosen->FileName);
+        update();
+    });
+}
+
+void TFormMain::LoadMeasurement(const QString &fileName)
+{
+    if (VectorDraw == nullptr)
+        return;
+    {
+        TWaitCursorGuard busy;
+        TTreeUpdateGuard treeUpdate(this);
+        TKuVectorDraw::TUpdateGuard documentUpdate(VectorDraw);
+        TFlagRestore newItems(SelectNewTreeItems, false);
+        // Picture data of an earlier file must not pass for this file's.
+        VectorDraw->ImageData.clear();
+        VectorDraw->ImageFileName.clear();
+        if (!VectorDraw->LoadFromFile(fileName)) {
+            update();
+        } else {
+            if (!VectorDraw->ImageFileName.isEmpty()) {
+                const QString storedName = VectorDraw->ImageFileName;
+                BackgroundImageFileName = storedName;
+                BackgroundImageData = VectorDraw->ImageData;
+                const std::optional<QByteArray> bytes = Base64Text::Decode(VectorDraw->ImageData);
+                const QString suffix =
+                    QFileInfo(storedName).suffix().remove(QRegularExpression("[^A-Za-z0-9]"));
+                const QString pictureFile =
+                    bytes ? GetUniqueTempFileName(QStringLiteral("img"), suffix) : QString();
+                bool written = false;
+                if (!pictureFile.isEmpty()) {
+                    QSaveFile file(pictureFile);
+                    written = file.open(QIODevice::WriteOnly) &&
+                              file.write(*bytes) == bytes->size() && file.commit();
+                }
+                if (written && LoadImage(pictureFile)) {
+                    EnableTools(true);
+                    BackgroundImageFileName = storedName;
+                } else if (!written) {
+                    ReportError(QStringLiteral("#700"), _("Internal error"),
+                                _("Load image failed."), QString());
+                    BackgroundImageData.clear();
+                    BackgroundImageFileName.clear();
+                }
+                if (!pictureFile.isEmpty())
+                    QFile::remove(pictureFile);
+                ApplicationHint(QString());
+            }
+            MenuItemShowRuler->setChecked(VectorDraw->GetRulerVisible());
+        }
+    }
+    TreeViewMain->expandAll();
+    Modified = false;
+}
+
+bool TFormMain::SaveMeasurement(bool withImage)
+{
+    if (VectorDraw == nullptr)
+        return false;
+    const std::optional<TFileDialogResult> chosen = Modal().AskSaveFileName(MeasurementRequest());
+    if (!chosen)
+        return false;
+    bool saved = false;
+    {
+        TWaitCursorGuard busy;
+        saved = VectorDraw->SaveToFile(chosen->FileName, withImage, BackgroundImageFileName,
+                                       BackgroundImageData);
+    }
+    if (!saved) {
+        ReportError(QStringLiteral("#1483"), _("Error"), _("Save measurement failed. File name:"),
+                    chosen->FileName);
+        return false;
+    }
+    Modified = false;
+    return true;
+}
+
+void TFormMain::ActionSaveMeasurementExecute()
+{
+    RunReportedCommand([&] { SaveMeasurement(false); });
+}
+
+void TFormMain::ActionSaveMeasurementAndImageExecute()
+{
+    RunReportedCommand([&] { SaveMeasurement(true); });
+}
+
+// ---- clipboard, selection and drawing order ---------------------------------------------------
+
+void TFormMain::ActionCopyToClipboardExecute()
+{
+    RunReportedCommand([&] {
+        if (VectorDraw == nullptr || !isActiveWindow())
+            return;
+        TWaitCursorGuard busy;
+        VectorDraw->CopyToClipBoard();
+    });
+}
+
+void TFormMain::ActionCutObjectsExecute()
+{
+    RunReportedCommand([&] {
+        if (VectorDraw == nullptr)
+            return;
+        TWaitCursorGuard busy;
+        VectorDraw->CopyToClipBoard();
+        VectorDraw->DeleteSelected();
+    });
+}
+
+void TFormMain::ActionPasteFromClipboardExecute()
+{
+    RunReportedCommand([&] {
+        if (VectorDraw == nullptr || !isActiveWindow())
+            return;
+        bool pasted = false;
+        {
+            TWaitCursorGuard busy;
+            TTreeUpdateGuard treeUpdate(this);
+            TKuVectorDraw::TUpdateGuard documentUpdate(VectorDraw);
+            TFlagRestore newItems(SelectNewTreeItems, false);
+            QTreeWidget *propertyTree =
+                FormPropertyEditor != nullptr ? FormPropertyEditor->TreeViewPV : nullptr;
+            if (propertyTree != nullptr)
+                propertyTree->setUpdatesEnabled(false);
+            pasted = VectorDraw->PasteFromClipBoard();
+            if (propertyTree != nullptr)
+                propertyTree->setUpdatesEnabled(true);
+        }
+        const bool hasPicture =
+            VectorDraw->BackgroundBitmap != nullptr && VectorDraw->BackgroundBitmap->width() > 0;
+        if (!pasted && !hasPicture)
+            ActionLoadImageFromClipboardExecute();
+    });
+}
+
+void TFormMain::SelectAllObjects()
+{
+    if (VectorDraw == nullptr)
+        return;
+    TTreeUpdateGuard treeUpdate(this);
+    TKuVectorDraw::TUpdateGuard documentUpdate(VectorDraw);
+    for (int i = 0; i < VectorDraw->GetObjectCount(); ++i) {
+        TKuVectorObject *object = VectorDraw->GetObject(i);
+        if (i == 0 && object->GetPaintBox() != nullptr)
+            object->GetPaintBox()->setFocus();
+        if (object->GetTypeName() == QLatin1String("Scale") && !VectorDraw->GetRulerVisible())
+            continue;
+        object->SetSelected(true);
+    }
+}
+
+void TFormMain::ActionSelectAllExecute()
+{
+    TWaitCursorGuard busy;
+    SelectAllObjects();
+}
+
+void TFormMain::ActionBringToFrontExecute()
+{
+    if (VectorDraw != nullptr)
+        VectorDraw->BringToFront();
+}
+
+void TFormMain::ActionSendToBackExecute()
+{
+    if (VectorDraw != nullptr)
+        VectorDraw->SendToBack();
+}
+
+// ---- data export and the manual ---------------------------------------------------------------
+
+void TFormMain::MenuItemExportDataClick()
+{
+    if (VectorDraw == nullptr || FormExportData == nullptr)
+        return;
+    if (!FormExportData->GetColumnsInitialized())
+        FormExportData->InitColumns();
+    FormExportData->FillGrid(VectorDraw, m_frame->PixelsPerUnit(), m_frame->UnitText());
+    RunDialogModal(*FormExportData);
+}
+
+QString TFormMain::ManualFileName()
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString beside = folder + QStringLiteral("/manual.pdf");
+    const QString shared = QDir::cleanPath(folder + QStringLiteral("/../share/veltis/manual.pdf"));
+    return QFileInfo::exists(beside) || !QFileInfo::exists(shared) ? beside : shared;
+}
+
+void TFormMain::MenuItemManualClick()
+{
+    const QString path = ManualFileName();
+    int failure = 0;
+    if (!QFileInfo(path).isFile())
+        failure = ShellFileNotFound;
+    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        failure = ShellNoAssociation;
+    if (failure != 0)
+        ReportError(QStringLiteral("#1931"), _("Error"),
+                    _("Cannot show manual.") + " (" + QString::number(failure) + ")", path);
+}
