@@ -196,6 +196,7 @@ void TFormMain::ActionShowCorrectDistortionExecute()
         else
             ReportPictureRefused();
     }
+    m_frame->update();
     update();
 }
 
