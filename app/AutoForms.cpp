@@ -9,6 +9,7 @@
 #include "app/PropertyEditor.h"
 #include "app/TextInput.h"
 #include "document/Scale.h"
+#include "io/DxfInput.h"
 #include "io/ExportData.h"
 #include "io/PdfImport.h"
 #include "io/PrintPreview.h"
@@ -33,6 +34,7 @@ void CreateAutoForms(TFormMain *mainForm)
     FormCredits = new TFormCredits(mainForm);
     FormAutoUpdate = new TFormAutoUpdate(mainForm);
     FormInfo = new TFormInfo(mainForm);
+    FormDxfInput = new TFormDxfInput(mainForm);
     FormCorrectDistortion = new TFormCorrectDistortion(mainForm);
     FormCreateImage = new TFormCreateImage(mainForm);
 }
@@ -51,6 +53,7 @@ void FreeAutoForms()
 {
     Free(FormCreateImage);
     Free(FormCorrectDistortion);
+    Free(FormDxfInput);
     Free(FormInfo);
     Free(FormAutoUpdate);
     Free(FormCredits);

@@ -11,8 +11,8 @@ class TFormPropertyEditor;
 class TFormTextInput;
 
 // The forms the program makes once at start-up, after the main window and owned by it; each is
-// null until it is made and after it is freed. (The pointers of the calibration, print preview
-// and PDF import dialogs are declared with their classes.)
+// null until it is made and after it is freed. (The pointers of the calibration, print preview,
+// PDF import and DXF input dialogs are declared with their classes.)
 extern TFormTextInput *FormTextInput;
 extern TFormPropertyEditor *FormPropertyEditor;
 extern TFormExportData *FormExportData;

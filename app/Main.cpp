@@ -9,6 +9,7 @@
 #include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
 #include "foundation/KuObjectSettingsGlobal.h"
+#include "geometry/QMessage.h"
 #include "platform/DrawingScene.h"
 #include "platform/ModalInteraction.h"
 #include "platform/Translation.h"
@@ -35,11 +36,20 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include <string>
+
 TFormMain *FormMain = nullptr;
 
 namespace {
 
 constexpr int PanelOIWidth = 247;
+
+// The region library's notices appear in the program's plain message box.
+void ShowRegionLibraryMessage(const std::string &message)
+{
+    Modal().ShowMessage(QGuiApplication::applicationDisplayName(), QString::fromStdString(message),
+                        TModalIcon::None);
+}
 
 } // namespace
 
@@ -47,6 +57,7 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
 {
     FormMain = this;
     setObjectName(QStringLiteral("FormMain"));
+    SetQMessageHandler(ShowRegionLibraryMessage);
     CreateComponents();
     for (QToolButton *button :
          {SpeedButtonLine, SpeedButtonAngle, SpeedButtonBezier, SpeedButtonBezierClosed,
@@ -91,8 +102,10 @@ TFormMain::~TFormMain()
     }
     delete SettingsGlobal;
     SettingsGlobal = nullptr;
-    if (FormMain == this)
+    if (FormMain == this) {
         FormMain = nullptr;
+        SetQMessageHandler(nullptr);
+    }
 }
 
 void TFormMain::CreateFrame()

@@ -268,6 +268,12 @@ public:
     static QString GetRulerFileName();
     // =========================================================================================
 
+    // ==== perspective correction and DXF input: helpers (MainDialogCommands.cpp) ============
+    // The corrected picture in the frame becomes the measured one, with a ruler along the
+    // rectangle's bottom edge calibrated with its real width.
+    void TakePerspectiveCorrectedPicture();
+    // =========================================================================================
+
     // ---- components -------------------------------------------------------------------------
     QToolBar *ToolBarControls = nullptr;
     QToolButton *SpeedButtonImage = nullptr;

@@ -3,6 +3,7 @@
 
 #include "app/AutoForms.h"
 #include "app/AutoUpdate.h"
+#include "app/CorrectDistortion.h"
 #include "app/Credits.h"
 #include "app/DialogRunner.h"
 #include "app/Info.h"
@@ -10,15 +11,21 @@
 #include "app/TextInput.h"
 #include "document/FrameKuVectorBox.h"
 #include "document/KuVectorDraw.h"
+#include "document/Scale.h"
 #include "foundation/Brevix.h"
 #include "foundation/KuObjectSettingsGlobal.h"
+#include "io/DxfInput.h"
 #include "io/PrintPreview.h"
 #include "io/PrintTemplate.h"
 #include "objects/KuVectorObject.h"
+#include "objects/KuVectorObjectScale.h"
 #include "platform/Translation.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+
+#include <cmath>
 
 bool TFormMain::AskObjectText(QString &text)
 {
@@ -31,10 +38,16 @@ bool TFormMain::AskObjectText(QString &text)
     return true;
 }
 
-// Still to come with the DXF import: until then a drawing placed with the mouse is refused.
-bool TFormMain::AskDxfPathData(QString &)
+// The import runs inside the dialog; Ok hands over the drawing of its last successful import.
+bool TFormMain::AskDxfPathData(QString &pathData)
 {
-    return false;
+    if (FormDxfInput == nullptr)
+        return false;
+    FormDxfInput->SetRulerScale(m_frame->UnitText(), m_frame->PixelsPerUnit());
+    if (RunDialogModal(*FormDxfInput) != QDialog::Accepted)
+        return false;
+    pathData = FormDxfInput->PathData();
+    return true;
 }
 
 // ---- update check, information and credits ------------------------------------------------------
@@ -149,7 +162,71 @@ void TFormMain::ClosePropertyEditor()
 }
 
 // Still to come with the file commands, which it builds on.
-void TFormMain::ActionShowCorrectDistortionExecute() {}
+// ---- perspective correction ---------------------------------------------------------------------
+
+namespace {
+
+const QString PerspectiveCorrectedPictureName = QStringLiteral("veltis_perspective_corrected.jpg");
+
+void ReportPictureRefused()
+{
+    ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."), QString());
+}
+
+} // namespace
+
+void TFormMain::ActionShowCorrectDistortionExecute()
+{
+    if (m_frame->BackgroundBitmap().isNull() || m_frame->BackgroundBitmap().height() < 1) {
+        ReportError(QStringLiteral("#2094"), _("Error"),
+                    _("Please load a picture first before starting the distortion correction!"),
+                    QString());
+        return;
+    }
+    if (FormCorrectDistortion == nullptr)
+        return;
+    if (!FormCorrectDistortion->SetPicture(m_frame->BackgroundBitmap())) {
+        ReportPictureRefused();
+        return;
+    }
+    if (FormCorrectDistortion->Execute() == QDialog::Accepted) {
+        const QImage corrected = FormCorrectDistortion->TakeResultPicture();
+        if (m_frame->SetBackgroundBitmap(corrected))
+            TakePerspectiveCorrectedPicture();
+        else
+            ReportPictureRefused();
+    }
+    m_frame->update();
+    update();
+}
+
+void TFormMain::TakePerspectiveCorrectedPicture()
+{
+    const QImage &picture = m_frame->BackgroundBitmap();
+    VectorDraw->BackgroundBitmap = &picture;
+    LabelImageWidth->setText(QString::number(picture.width()));
+    LabelImageHeight->setText(QString::number(picture.height()));
+    SetBackgroundImageData(picture, PerspectiveCorrectedPictureName);
+
+    // The old ruler measured the distorted picture; the drawing keeps a single ruler.
+    if (const int oldRuler = VectorDraw->GetScaleIndex(); oldRuler >= 0)
+        VectorDraw->DeleteObject(oldRuler);
+    const TFormCorrectDistortion::TReferenceLine line = FormCorrectDistortion->ReferenceLine;
+    TKuVectorObjectScale *ruler =
+        VectorDraw->AddScaleFromPoints(TPointF(line.x1, line.y1), TPointF(line.x2, line.y2), false);
+    ruler->SetDrawArrow(true);
+    VectorDraw->DoObjectInserted(ruler);
+
+    if (FormScale != nullptr) {
+        const float dx = line.x2 - line.x1;
+        const float dy = line.y2 - line.y1;
+        FormScale->SetUnit(FormCorrectDistortion->Unit);
+        FormScale->SetImageDistance(std::sqrt(dx * dx + dy * dy));
+        FormScale->SetRealDistance(FormCorrectDistortion->RealWidth);
+    }
+    if (VectorDraw->OnScaleChanged)
+        VectorDraw->OnScaleChanged(nullptr);
+}
 
 void TFormMain::ActionPrintExecute()
 {

@@ -6,6 +6,7 @@
 #include "app/Credits.h"
 #include "app/Info.h"
 #include "app/PropertyEditor.h"
+#include "io/DxfInput.h"
 #include "io/ExportData.h"
 #include "io/PdfImport.h"
 #include "io/PrintPreview.h"
@@ -28,9 +29,9 @@ protected:
 TEST_F(AutoForms, ProgramsFormsBelongToTheMainWindow)
 {
     const std::vector<QWidget *> forms = {
-        FormScale,     FormTextInput,         FormPrintPreview, FormPropertyEditor,
-        FormPdfImport, FormExportData,        FormCredits,      FormAutoUpdate,
-        FormInfo,      FormCorrectDistortion, FormCreateImage};
+        FormScale,     FormTextInput,  FormPrintPreview,      FormPropertyEditor,
+        FormPdfImport, FormExportData, FormCredits,           FormAutoUpdate,
+        FormInfo,      FormDxfInput,   FormCorrectDistortion, FormCreateImage};
     for (QWidget *made : forms) {
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->parent(), form.get()) << made->metaObject()->className();
@@ -46,6 +47,7 @@ TEST_F(AutoForms, FreeingClearsEveryPointer)
     EXPECT_EQ(FormPrintPreview, nullptr);
     EXPECT_EQ(FormPropertyEditor, nullptr);
     EXPECT_EQ(FormPdfImport, nullptr);
+    EXPECT_EQ(FormDxfInput, nullptr);
     EXPECT_EQ(FormCreateImage, nullptr);
 }
 
