@@ -1,6 +1,7 @@
 #include "app/AutoUpdater.h"
 #include "LocalHttpServer.h"
 #include "foundation/Brevix.h"
+#include "platform/Translation.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -161,6 +162,16 @@ TEST(AutoUpdater, UnreachableServerFails)
     EXPECT_FALSE(
         updater.ReadInfo(QString(), QStringLiteral("http://127.0.0.1:%1/info").arg(closedPort)));
     EXPECT_FALSE(updater.GetErrorText().isEmpty());
+}
+
+TEST_F(AutoUpdaterServer, TricklingInformationTextEndsAtTheDeadline)
+{
+    // Every byte comes well within the transfer time-out; only the deadline ends the wait.
+    server.AnswerTrickling("/info", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", 100);
+    updater.InfoDeadlineMs = 1500;
+    EXPECT_FALSE(updater.ReadInfo(QString(), server.Url("/info")));
+    EXPECT_EQ(updater.GetErrorText(), _("The server did not answer in time."));
+    EXPECT_EQ(updater.GetLatestVersionText(), "0.0.0.0");
 }
 
 TEST_F(AutoUpdaterServer, OverlongInformationTextIsRefused)
