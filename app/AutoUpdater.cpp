@@ -158,10 +158,14 @@ bool TAutoUpdater::SaveSetupFile(const QByteArray &data, QString &fileName)
     QFile file(name);
     if (name.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         ErrorText = _("Cannot create the file for the setup program.");
+        if (!name.isEmpty())
+            QFile::remove(name);
         return false;
     }
     if (file.write(data) != data.size() || !file.flush()) {
+        // A partly written setup program is of no use to anyone: it goes.
         ErrorText = file.errorString();
+        file.remove();
         return false;
     }
     file.close();
