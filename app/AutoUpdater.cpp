@@ -12,6 +12,7 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -57,7 +58,7 @@ bool TAutoUpdater::ReadInfo(const QString &programFile, const QString &address)
 {
     ParseVersion(GetVersionInfo(programFile, 2), CurrentVersion);
     Http = std::make_unique<QNetworkAccessManager>();
-    const TAnswer answer = Get(address, InfoTimeoutMs, MaxInfoSize, false);
+    const TAnswer answer = Get(address, InfoTimeoutMs, MaxInfoSize, false, InfoDeadlineMs);
     Http.reset();
     if (!answer.Ok)
         return false;
@@ -157,10 +158,14 @@ bool TAutoUpdater::SaveSetupFile(const QByteArray &data, QString &fileName)
     QFile file(name);
     if (name.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         ErrorText = _("Cannot create the file for the setup program.");
+        if (!name.isEmpty())
+            QFile::remove(name);
         return false;
     }
     if (file.write(data) != data.size() || !file.flush()) {
+        // A partly written setup program is of no use to anyone: it goes.
         ErrorText = file.errorString();
+        file.remove();
         return false;
     }
     file.close();
@@ -179,7 +184,7 @@ void TAutoUpdater::HttpWork(qint64 workCount, qint64 contentLength)
 }
 
 TAutoUpdater::TAnswer TAutoUpdater::Get(const QString &address, int timeoutMs, qint64 maxSize,
-                                        bool reportProgress)
+                                        bool reportProgress, int deadlineMs)
 {
     TAnswer answer;
     QNetworkRequest request{QUrl(address)};
@@ -203,6 +208,12 @@ TAutoUpdater::TAnswer TAutoUpdater::Get(const QString &address, int timeoutMs, q
             if (reportProgress)
                 HttpWork(received, length.isValid() ? length.toLongLong() : -1);
         });
+    // The transfer time-out only measures silence; a trickling answer ends at the deadline.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    if (deadlineMs > 0)
+        deadline.start(deadlineMs);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 

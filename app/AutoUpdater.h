@@ -76,14 +76,18 @@ public:
     TProgressEvent OnProgress;
     // The setup program is fetched only over HTTPS.
     bool RequireSecureDownload = true;
+    // However slowly its answer trickles in, the information request ends after this long.
+    int InfoDeadlineMs = 5000;
 
 private:
     struct TAnswer {
         bool Ok = false;
         QByteArray Body;
     };
-    // GET without following redirects; a body longer than maxSize fails the request.
-    TAnswer Get(const QString &address, int timeoutMs, qint64 maxSize, bool reportProgress);
+    // GET without following redirects; a body longer than maxSize fails the request, and so
+    // does an answer not complete after deadlineMs (0: no deadline).
+    TAnswer Get(const QString &address, int timeoutMs, qint64 maxSize, bool reportProgress,
+                int deadlineMs = 0);
     void ApplyProxy();
     void TakeInfoText(const QByteArray &text);
     bool SaveSetupFile(const QByteArray &data, QString &fileName);

@@ -2,6 +2,7 @@
 
 #include "app/ColorComboBox.h"
 #include "app/DialogRunner.h"
+#include "app/SyncTrackBarEdit.h"
 #include "document/FrameKuVectorBox.h"
 #include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -80,7 +80,9 @@ TFormCorrectDistortion::TFormCorrectDistortion(QWidget *owner) : QDialog(owner)
     layout->addWidget(m_frame, 1);
     layout->addWidget(StatusBarcorrectDistortion);
 
-    TrackBarChange();
+    m_syncZoom = std::make_unique<TSyncTrackBarEdit>(TrackBarZoom, EditZoom, true, true);
+    m_syncZoom->SetOnChange([this](QObject *) { ZoomChange(); });
+    ZoomChange();
     CreateCornerPolygon();
 }
 
@@ -162,8 +164,6 @@ void TFormCorrectDistortion::CreateZoomControls()
     zoom->addWidget(LabelZoom);
     zoom->addWidget(EditZoom);
     zoom->addWidget(TrackBarZoom, 1);
-    connect(TrackBarZoom, &QSlider::valueChanged, this, &TFormCorrectDistortion::TrackBarChange);
-    connect(EditZoom, &QLineEdit::editingFinished, this, &TFormCorrectDistortion::EditZoomChange);
 }
 
 void TFormCorrectDistortion::CreateSurface()
@@ -222,58 +222,38 @@ void TFormCorrectDistortion::ResetCornerPolygon()
     m_polygon->Update(nullptr);
 }
 
+double TFormCorrectDistortion::ZoomValue() const
+{
+    return m_syncZoom ? m_syncZoom->GetValue() : 1.0;
+}
+
 void TFormCorrectDistortion::SetZoomValue(double zoom)
 {
-    // The value is what the edit shows, in percent with the program's decimals.
-    const QLocale locale = UserLocale();
-    const int decimals = static_cast<int>(GlobalSettings().DecimalPlaces());
-    const QString text = locale.toString(zoom * 100.0, 'f', decimals);
-    m_zoom = locale.toDouble(text) / 100.0;
-    {
-        const QSignalBlocker trackBarBlocker(TrackBarZoom);
-        const QSignalBlocker editBlocker(EditZoom);
-        if (m_zoom > 0)
-            TrackBarZoom->setValue(static_cast<int>(std::lround(std::log10(m_zoom) * 100.0)));
-        EditZoom->setText(text);
-    }
-    ZoomChange();
-}
-
-void TFormCorrectDistortion::TrackBarChange()
-{
-    SetZoomValue(std::pow(10.0, TrackBarZoom->value() * 0.01));
-}
-
-void TFormCorrectDistortion::EditZoomChange()
-{
-    const double lowest = std::pow(10.0, ZoomPositionMin * 0.01);
-    const double highest = std::pow(10.0, ZoomPositionMax * 0.01);
-    bool ok = false;
-    const double typed = UserLocale().toDouble(EditZoom->text(), &ok) / 100.0;
-    SetZoomValue(ok ? std::clamp(typed, lowest, highest) : m_zoom);
+    m_syncZoom->SetValue(zoom);
 }
 
 void TFormCorrectDistortion::ZoomChange()
 {
-    if (!(m_zoom > 0) || !m_drawing)
+    const double zoom = ZoomValue();
+    if (!(zoom > 0) || !m_drawing)
         return;
-    m_frame->SetZoom(m_zoom);
+    m_frame->SetZoom(zoom);
     m_drawing->DeselectAll();
-    m_drawing->SetMarkerSize(static_cast<float>(ScreenMarkerSize / m_zoom));
-    m_drawing->SetZoom(m_zoom);
+    m_drawing->SetMarkerSize(static_cast<float>(ScreenMarkerSize / zoom));
+    m_drawing->SetZoom(zoom);
 }
 
 double TFormCorrectDistortion::FittingZoom() const
 {
     const QImage &picture = m_frame->BackgroundBitmap();
     if (picture.isNull())
-        return m_zoom;
+        return ZoomValue();
     const QSize viewport = m_frame->ScrollBoxBackground()->viewport()->size();
     const double width = viewport.width() - 2.0 * TFrameKuVectorBox::ScaleBandSide;
     const double height = viewport.height() - double(TFrameKuVectorBox::ScaleBandTop +
                                                      TFrameKuVectorBox::ScaleBandBottom);
     const double zoom = std::min(width / picture.width(), height / picture.height());
-    return zoom > 0 ? zoom : m_zoom;
+    return zoom > 0 ? zoom : ZoomValue();
 }
 
 void TFormCorrectDistortion::FormShow()

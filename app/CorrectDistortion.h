@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class ColorComboBox;
@@ -17,6 +18,7 @@ class QWidget;
 class TFrameKuVectorBox;
 class TKuVectorDraw;
 class TKuVectorObjectPolygon;
+class TSyncTrackBarEdit;
 
 // Removes the perspective distortion of a picture: the user places the four corners of a
 // tetragon on a rectangle of known size, enters its real width, height and unit and presses
@@ -62,8 +64,8 @@ public:
     TKuVectorDraw *Drawing() const { return m_drawing; }
     TFrameKuVectorBox *Frame() const { return m_frame; }
     TKuVectorObjectPolygon *CornerPolygon() const { return m_polygon; }
-    double ZoomValue() const { return m_zoom; }
-    // The zoom binder: sets the value, moves the track bar, rewrites the edit, applies it.
+    double ZoomValue() const;
+    // Through the zoom binder: sets the value, moves the track bar, rewrites the edit, applies it.
     void SetZoomValue(double zoom);
 
     QWidget *LayoutControls = nullptr;
@@ -102,14 +104,12 @@ private:
     void CreateColorControls();
     void CreateZoomControls();
     void CreateSurface();
-    void TrackBarChange();
-    void EditZoomChange();
     double FittingZoom() const;
     bool ApplyCorrection();
 
     TFrameKuVectorBox *m_frame = nullptr;
     TKuVectorDraw *m_drawing = nullptr;
     TKuVectorObjectPolygon *m_polygon = nullptr;
-    double m_zoom = 1.0;
+    std::unique_ptr<TSyncTrackBarEdit> m_syncZoom;
     QString m_helpText;
 };

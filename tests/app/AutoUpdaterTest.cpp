@@ -1,6 +1,7 @@
 #include "app/AutoUpdater.h"
 #include "LocalHttpServer.h"
 #include "foundation/Brevix.h"
+#include "platform/Translation.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -163,6 +164,16 @@ TEST(AutoUpdater, UnreachableServerFails)
     EXPECT_FALSE(updater.GetErrorText().isEmpty());
 }
 
+TEST_F(AutoUpdaterServer, TricklingInformationTextEndsAtTheDeadline)
+{
+    // Every byte comes well within the transfer time-out; only the deadline ends the wait.
+    server.AnswerTrickling("/info", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", 100);
+    updater.InfoDeadlineMs = 1500;
+    EXPECT_FALSE(updater.ReadInfo(QString(), server.Url("/info")));
+    EXPECT_EQ(updater.GetErrorText(), _("The server did not answer in time."));
+    EXPECT_EQ(updater.GetLatestVersionText(), "0.0.0.0");
+}
+
 TEST_F(AutoUpdaterServer, OverlongInformationTextIsRefused)
 {
     server.AnswerOk("/info", QByteArray(TAutoUpdater::MaxInfoSize + 10, 'x'));
@@ -216,11 +227,14 @@ TEST_P(DownloadRefusals, NothingIsSavedWhenTheSetupCannotBeTrusted)
 {
     server.AnswerOk("/setup.exe", setup);
     server.Answer("/missing.exe", "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+    server.Answer("/moved.exe",
+                  "HTTP/1.1 302 Found\r\nLocation: /setup.exe\r\nContent-Length: 0\r\n\r\n");
     updater.UpdateFileSize = GetParam().AnnouncedSize;
     updater.RequireSecureDownload = GetParam().Secure;
     EXPECT_EQ(updater.Download(server.Url(GetParam().Path)), "");
     EXPECT_FALSE(updater.GetErrorText().isEmpty());
     EXPECT_EQ(updater.Http, nullptr);
+    EXPECT_LE(server.RequestedPaths().size(), 1) << "a redirect is not followed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -229,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TRefusedCase{"SizeUnknown", -1, false, "/setup.exe"},
                       TRefusedCase{"SmallerThanAnnounced", 60000, false, "/setup.exe"},
                       TRefusedCase{"LargerThanAnnounced", 40000, false, "/setup.exe"},
-                      TRefusedCase{"NotFound", 50000, false, "/missing.exe"}),
+                      TRefusedCase{"NotFound", 50000, false, "/missing.exe"},
+                      TRefusedCase{"Redirect", 50000, false, "/moved.exe"}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(AutoUpdaterServer, WrittenInformationFileReadsBack)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 // A tiny HTTP responder on the loopback address for the update check: each path has a raw
 // answer (status line, headers and body); a path without one is accepted and never answered.
@@ -32,6 +33,12 @@ public:
             head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
         Answer(path, head + "\r\n" + body);
     }
+    // Sends the head at once, then one body byte every intervalMs for as long as the
+    // connection stays open.
+    void AnswerTrickling(const QString &path, const QByteArray &head, int intervalMs)
+    {
+        m_trickling[path] = {head, intervalMs};
+    }
     const QStringList &RequestedPaths() const { return m_requested; }
 
 private:
@@ -50,14 +57,31 @@ private:
             return;
         const QString path = QString::fromLatin1(request.split(' ').value(1));
         m_requested.push_back(path);
+        if (m_trickling.contains(path)) {
+            Trickle(socket, m_trickling.value(path));
+            return;
+        }
         if (!m_answers.contains(path))
             return;
         socket->write(m_answers.value(path));
         socket->disconnectFromHost();
     }
 
+    struct TTrickle {
+        QByteArray Head;
+        int IntervalMs = 0;
+    };
+    void Trickle(QTcpSocket *socket, const TTrickle &trickle)
+    {
+        socket->write(trickle.Head);
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+        timer->start(trickle.IntervalMs);
+    }
+
     QTcpServer m_server;
     QMap<QString, QByteArray> m_answers;
+    QMap<QString, TTrickle> m_trickling;
     QMap<QTcpSocket *, QByteArray> m_pending;
     QStringList m_requested;
 };
