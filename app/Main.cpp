@@ -94,6 +94,8 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
 
 TFormMain::~TFormMain()
 {
+    // The input hooks call into this window; they go before any part of it does.
+    qDeleteAll(findChildren<TEventHook *>(Qt::FindDirectChildrenOnly));
     GlobalSettings().SetObserver(nullptr);
     if (VectorDraw != nullptr) {
         DisconnectDocumentEvents();
