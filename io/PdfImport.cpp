@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 TFormPdfImport *FormPdfImport = nullptr;
@@ -45,10 +47,11 @@ QString LoadErrorText(QPdfDocument::Error error)
     }
 }
 
-// Page size in pixels at the resolution, rounded half up.
-int PixelsOfPoints(qreal points, int dpi)
+// Page size in pixels at the resolution, rounded half up. Wide enough for a renderable side at
+// any resolution a user can type, so that a huge one is lowered instead of overflowing.
+long long PixelsOfPoints(qreal points, int dpi)
 {
-    return static_cast<int>(static_cast<long double>(points) * (1.0L / 72.0L) * dpi + 0.5L);
+    return static_cast<long long>(static_cast<long double>(points) * (1.0L / 72.0L) * dpi + 0.5L);
 }
 
 // A side that fits MaxPageSide pixels at 1 dpi or more; anything else cannot be rendered.
@@ -284,8 +287,8 @@ bool TFormPdfImport::RenderPage()
         ShowPage(QImage());
         return false;
     }
-    const int width = PixelsOfPoints(points.width(), m_dpi);
-    const int height = PixelsOfPoints(points.height(), m_dpi);
+    const long long width = PixelsOfPoints(points.width(), m_dpi);
+    const long long height = PixelsOfPoints(points.height(), m_dpi);
     // SetDpi renders again at the lowered resolution, which always fits.
     if (width > MaxPageSide) {
         SetDpi(static_cast<int>(MaxPageSideTimes72 / points.width()));
@@ -296,7 +299,8 @@ bool TFormPdfImport::RenderPage()
         return !m_pageBitmap.isNull();
     }
     QImage picture = width > 0 && height > 0
-                         ? m_document->render(m_pageNumber - 1, QSize(width, height))
+                         ? m_document->render(m_pageNumber - 1, QSize(static_cast<int>(width),
+                                                                      static_cast<int>(height)))
                          : QImage();
     if (!picture.isNull() && picture.format() != QImage::Format_ARGB32)
         picture.convertTo(QImage::Format_ARGB32);
@@ -334,12 +338,19 @@ void TFormPdfImport::EditPageNumberChange()
 
 void TFormPdfImport::SpeedButtonLeftClick()
 {
-    SetPage(PageNumberInEdit() - 1);
+    StepPage(-1);
 }
 
 void TFormPdfImport::SpeedButtonRightClick()
 {
-    SetPage(PageNumberInEdit() + 1);
+    StepPage(1);
+}
+
+void TFormPdfImport::StepPage(int step)
+{
+    // The field may hold any number the user typed; SetPage brings it into the document.
+    const long long page = static_cast<long long>(PageNumberInEdit()) + step;
+    SetPage(static_cast<int>(std::clamp<long long>(page, INT_MIN, INT_MAX)));
 }
 
 void TFormPdfImport::ComboEditDpiChange()

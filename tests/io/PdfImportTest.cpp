@@ -110,6 +110,16 @@ TEST_F(PdfImportTest, WidePageLowersTheResolutionByItsWidth)
     EXPECT_EQ(Pixels(), "8167 x 2042");
 }
 
+TEST_F(PdfImportTest, HugeTypedResolutionIsLoweredLikeAnyOtherTooLargeOne)
+{
+    form.LoadPdf(TwoPages());
+    TypeDpi("2000000000");
+    // Width first: 589824 / 612 = 963 still leaves 10593 pixels of height; 589824 / 792 = 744.
+    EXPECT_EQ(form.Dpi(), 744);
+    EXPECT_EQ(Pixels(), "6324 x 8184");
+    EXPECT_TRUE(modal.CallsOf(TCallKind::Message).empty());
+}
+
 TEST_F(PdfImportTest, ZeroOrNegativeResolutionRendersAt36Dpi)
 {
     form.LoadPdf(TwoPages());
@@ -159,6 +169,18 @@ TEST_F(PdfImportTest, PageChoiceStaysWithinTheDocument)
         EXPECT_EQ(form.LabelPages()->text(), QString("%1 / 2").arg(step.Page)) << step.Step;
         EXPECT_EQ(Pixels(), step.PixelText) << step.Step;
     }
+}
+
+TEST_F(PdfImportTest, StepsFromTheLargestTypedNumbersStayWithinTheDocument)
+{
+    form.LoadPdf(TwoPages());
+    // Typed but not yet confirmed: the arrow buttons read the field as it stands.
+    form.EditPageNumber()->setText("2147483647");
+    form.SpeedButtonRight()->click();
+    EXPECT_EQ(form.PageNumber(), 2);
+    form.EditPageNumber()->setText("-2147483648");
+    form.SpeedButtonLeft()->click();
+    EXPECT_EQ(form.PageNumber(), 1);
 }
 
 TEST_F(PdfImportTest, PageNumberFieldAcceptsOnlyDigits)
