@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,22 @@ void WhitenTransparentPixels(QImage &picture)
     }
 }
 
+// A frame with a blue outline holding a caption label and, after it, the controls that the
+// caller adds to the returned row.
+QHBoxLayout *OutlinedGroup(QWidget *parent, const QString &frameName, const QString &labelName,
+                           const QString &caption)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(frameName);
+    frame->setStyleSheet(QString("QFrame#%1 { border: 1px solid blue; }").arg(frameName));
+    auto *row = new QHBoxLayout(frame);
+    row->setContentsMargins(4, 2, 4, 2);
+    auto *label = new QLabel(caption, frame);
+    label->setObjectName(labelName);
+    row->addWidget(label);
+    return row;
+}
+
 int IntegerOrDefault(const QString &text, int defaultValue)
 {
     bool ok = false;
@@ -125,15 +142,9 @@ QWidget *TFormPdfImport::CreateControlStrip()
     layoutControl->setObjectName("LayoutControl");
     layoutControl->setFixedHeight(44);
     auto *strip = new QHBoxLayout(layoutControl);
-    const QString outline = "QFrame#%1 { border: 1px solid blue; }";
 
-    auto *rectanglePage = new QFrame(layoutControl);
-    rectanglePage->setObjectName("RectanglePage");
-    rectanglePage->setStyleSheet(outline.arg("RectanglePage"));
-    auto *pageRow = new QHBoxLayout(rectanglePage);
-    pageRow->setContentsMargins(4, 2, 4, 2);
-    auto *labelPage = new QLabel(_("Page"), rectanglePage);
-    labelPage->setObjectName("LabelPage");
+    QHBoxLayout *pageRow = OutlinedGroup(layoutControl, "RectanglePage", "LabelPage", _("Page"));
+    QWidget *rectanglePage = pageRow->parentWidget();
     m_speedButtonLeft = new QToolButton(rectanglePage);
     m_speedButtonLeft->setObjectName("SpeedButtonLeft");
     m_speedButtonLeft->setArrowType(Qt::LeftArrow);
@@ -146,18 +157,12 @@ QWidget *TFormPdfImport::CreateControlStrip()
     m_speedButtonRight = new QToolButton(rectanglePage);
     m_speedButtonRight->setObjectName("SpeedButtonRight");
     m_speedButtonRight->setArrowType(Qt::RightArrow);
-    for (QWidget *widget :
-         {static_cast<QWidget *>(labelPage), static_cast<QWidget *>(m_speedButtonLeft),
-          static_cast<QWidget *>(m_editPageNumber), static_cast<QWidget *>(m_speedButtonRight)})
-        pageRow->addWidget(widget);
+    pageRow->addWidget(m_speedButtonLeft);
+    pageRow->addWidget(m_editPageNumber);
+    pageRow->addWidget(m_speedButtonRight);
 
-    auto *rectangleDpi = new QFrame(layoutControl);
-    rectangleDpi->setObjectName("RectangleDpi");
-    rectangleDpi->setStyleSheet(outline.arg("RectangleDpi"));
-    auto *dpiRow = new QHBoxLayout(rectangleDpi);
-    dpiRow->setContentsMargins(4, 2, 4, 2);
-    auto *labelDpi = new QLabel(_("DPI"), rectangleDpi);
-    labelDpi->setObjectName("LabelDpi");
+    QHBoxLayout *dpiRow = OutlinedGroup(layoutControl, "RectangleDpi", "LabelDpi", _("DPI"));
+    QWidget *rectangleDpi = dpiRow->parentWidget();
     m_comboEditDpi = new QComboBox(rectangleDpi);
     m_comboEditDpi->setObjectName("ComboEditDpi");
     m_comboEditDpi->setEditable(true);
@@ -165,7 +170,6 @@ QWidget *TFormPdfImport::CreateControlStrip()
     m_comboEditDpi->addItems({"72", "96", "120", "240", "300", "600"});
     m_comboEditDpi->lineEdit()->setAlignment(Qt::AlignRight);
     m_comboEditDpi->setEditText("72");
-    dpiRow->addWidget(labelDpi);
     dpiRow->addWidget(m_comboEditDpi);
 
     strip->addWidget(rectanglePage);
