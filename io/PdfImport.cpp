@@ -197,6 +197,7 @@ QWidget *TFormPdfImport::CreateBottomStrip()
     m_buttonImport = new QPushButton(_("Ok"), layoutBottom);
     m_buttonImport->setObjectName("ButtonImport");
     m_buttonImport->setDefault(true);
+    m_buttonImport->setEnabled(false);
     m_buttonCancel = new QPushButton(_("Cancel"), layoutBottom);
     m_buttonCancel->setObjectName("ButtonCancel");
     row->addStretch(1);
@@ -328,6 +329,8 @@ void TFormPdfImport::ShowPage(QImage picture)
     m_rectanglePdf->move(0, 0);
     m_labelPixel->setText(QString::number(m_pageBitmap.width()) + " x " +
                           QString::number(m_pageBitmap.height()));
+    // A page that could not be rendered leaves no picture to take.
+    m_buttonImport->setEnabled(!m_pageBitmap.isNull());
 }
 
 int TFormPdfImport::PageNumberInEdit() const
@@ -364,7 +367,8 @@ void TFormPdfImport::ComboEditDpiChange()
 
 void TFormPdfImport::ButtonImportClick()
 {
-    accept();
+    if (!m_pageBitmap.isNull())
+        accept();
 }
 
 void TFormPdfImport::showEvent(QShowEvent *event)

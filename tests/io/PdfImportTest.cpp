@@ -281,6 +281,28 @@ TEST_F(PdfImportTest, PageTooLargeForAnyResolutionIsRefused)
     EXPECT_TRUE(shown[0].Text.startsWith("Internal Error #151:")) << shown[0].Text.toStdString();
 }
 
+TEST_F(PdfImportTest, OkIsRefusedWhileThePageCannotBeRendered)
+{
+    form.LoadPdf(FileOf("%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+                        "2 0 obj<</Type/Pages/Kids[3 0 R 4 0 R]/Count 2>>endobj\n"
+                        "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 100 50]>>endobj\n"
+                        "4 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 700000 10]>>endobj\n"
+                        "trailer<</Root 1 0 R>>\n%%EOF\n"));
+    ASSERT_FALSE(form.FileName().isEmpty());
+    form.open();
+    form.SpeedButtonRight()->click();
+    ASSERT_EQ(form.PageNumber(), 2);
+    EXPECT_TRUE(form.PageBitmap().isNull());
+    EXPECT_FALSE(form.ButtonImport()->isEnabled());
+    form.ButtonImportClick();
+    EXPECT_TRUE(form.isVisible());
+
+    form.SpeedButtonLeft()->click();
+    form.ButtonImport()->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.PageBitmap().size(), QSize(100, 50));
+}
+
 TEST_F(PdfImportTest, ResolutionIsKeptAndPageRestartsWithTheNextDocument)
 {
     form.LoadPdf(TwoPages());
