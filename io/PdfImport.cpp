@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 TFormPdfImport *FormPdfImport = nullptr;
@@ -45,10 +48,11 @@ QString LoadErrorText(QPdfDocument::Error error)
     }
 }
 
-// Page size in pixels at the resolution, rounded half up.
-int PixelsOfPoints(qreal points, int dpi)
+// Page size in pixels at the resolution, rounded half up. Wide enough for a renderable side at
+// any resolution a user can type, so that a huge one is lowered instead of overflowing.
+long long PixelsOfPoints(qreal points, int dpi)
 {
-    return static_cast<int>(static_cast<long double>(points) * (1.0L / 72.0L) * dpi + 0.5L);
+    return static_cast<long long>(static_cast<long double>(points) * (1.0L / 72.0L) * dpi + 0.5L);
 }
 
 // A side that fits MaxPageSide pixels at 1 dpi or more; anything else cannot be rendered.
@@ -67,6 +71,22 @@ void WhitenTransparentPixels(QImage &picture)
                 row[x] = 0xFFFFFFFF;
         }
     }
+}
+
+// A frame with a blue outline holding a caption label and, after it, the controls that the
+// caller adds to the returned row.
+QHBoxLayout *OutlinedGroup(QWidget *parent, const QString &frameName, const QString &labelName,
+                           const QString &caption)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(frameName);
+    frame->setStyleSheet(QString("QFrame#%1 { border: 1px solid blue; }").arg(frameName));
+    auto *row = new QHBoxLayout(frame);
+    row->setContentsMargins(4, 2, 4, 2);
+    auto *label = new QLabel(caption, frame);
+    label->setObjectName(labelName);
+    row->addWidget(label);
+    return row;
 }
 
 int IntegerOrDefault(const QString &text, int defaultValue)
@@ -122,15 +142,9 @@ QWidget *TFormPdfImport::CreateControlStrip()
     layoutControl->setObjectName("LayoutControl");
     layoutControl->setFixedHeight(44);
     auto *strip = new QHBoxLayout(layoutControl);
-    const QString outline = "QFrame#%1 { border: 1px solid blue; }";
 
-    auto *rectanglePage = new QFrame(layoutControl);
-    rectanglePage->setObjectName("RectanglePage");
-    rectanglePage->setStyleSheet(outline.arg("RectanglePage"));
-    auto *pageRow = new QHBoxLayout(rectanglePage);
-    pageRow->setContentsMargins(4, 2, 4, 2);
-    auto *labelPage = new QLabel(_("Page"), rectanglePage);
-    labelPage->setObjectName("LabelPage");
+    QHBoxLayout *pageRow = OutlinedGroup(layoutControl, "RectanglePage", "LabelPage", _("Page"));
+    QWidget *rectanglePage = pageRow->parentWidget();
     m_speedButtonLeft = new QToolButton(rectanglePage);
     m_speedButtonLeft->setObjectName("SpeedButtonLeft");
     m_speedButtonLeft->setArrowType(Qt::LeftArrow);
@@ -143,18 +157,12 @@ QWidget *TFormPdfImport::CreateControlStrip()
     m_speedButtonRight = new QToolButton(rectanglePage);
     m_speedButtonRight->setObjectName("SpeedButtonRight");
     m_speedButtonRight->setArrowType(Qt::RightArrow);
-    for (QWidget *widget :
-         {static_cast<QWidget *>(labelPage), static_cast<QWidget *>(m_speedButtonLeft),
-          static_cast<QWidget *>(m_editPageNumber), static_cast<QWidget *>(m_speedButtonRight)})
-        pageRow->addWidget(widget);
+    pageRow->addWidget(m_speedButtonLeft);
+    pageRow->addWidget(m_editPageNumber);
+    pageRow->addWidget(m_speedButtonRight);
 
-    auto *rectangleDpi = new QFrame(layoutControl);
-    rectangleDpi->setObjectName("RectangleDpi");
-    rectangleDpi->setStyleSheet(outline.arg("RectangleDpi"));
-    auto *dpiRow = new QHBoxLayout(rectangleDpi);
-    dpiRow->setContentsMargins(4, 2, 4, 2);
-    auto *labelDpi = new QLabel(_("DPI"), rectangleDpi);
-    labelDpi->setObjectName("LabelDpi");
+    QHBoxLayout *dpiRow = OutlinedGroup(layoutControl, "RectangleDpi", "LabelDpi", _("DPI"));
+    QWidget *rectangleDpi = dpiRow->parentWidget();
     m_comboEditDpi = new QComboBox(rectangleDpi);
     m_comboEditDpi->setObjectName("ComboEditDpi");
     m_comboEditDpi->setEditable(true);
@@ -162,7 +170,6 @@ QWidget *TFormPdfImport::CreateControlStrip()
     m_comboEditDpi->addItems({"72", "96", "120", "240", "300", "600"});
     m_comboEditDpi->lineEdit()->setAlignment(Qt::AlignRight);
     m_comboEditDpi->setEditText("72");
-    dpiRow->addWidget(labelDpi);
     dpiRow->addWidget(m_comboEditDpi);
 
     strip->addWidget(rectanglePage);
@@ -190,6 +197,7 @@ QWidget *TFormPdfImport::CreateBottomStrip()
     m_buttonImport = new QPushButton(_("Ok"), layoutBottom);
     m_buttonImport->setObjectName("ButtonImport");
     m_buttonImport->setDefault(true);
+    m_buttonImport->setEnabled(false);
     m_buttonCancel = new QPushButton(_("Cancel"), layoutBottom);
     m_buttonCancel->setObjectName("ButtonCancel");
     row->addStretch(1);
@@ -284,8 +292,8 @@ bool TFormPdfImport::RenderPage()
         ShowPage(QImage());
         return false;
     }
-    const int width = PixelsOfPoints(points.width(), m_dpi);
-    const int height = PixelsOfPoints(points.height(), m_dpi);
+    const long long width = PixelsOfPoints(points.width(), m_dpi);
+    const long long height = PixelsOfPoints(points.height(), m_dpi);
     // SetDpi renders again at the lowered resolution, which always fits.
     if (width > MaxPageSide) {
         SetDpi(static_cast<int>(MaxPageSideTimes72 / points.width()));
@@ -296,7 +304,8 @@ bool TFormPdfImport::RenderPage()
         return !m_pageBitmap.isNull();
     }
     QImage picture = width > 0 && height > 0
-                         ? m_document->render(m_pageNumber - 1, QSize(width, height))
+                         ? m_document->render(m_pageNumber - 1, QSize(static_cast<int>(width),
+                                                                      static_cast<int>(height)))
                          : QImage();
     if (!picture.isNull() && picture.format() != QImage::Format_ARGB32)
         picture.convertTo(QImage::Format_ARGB32);
@@ -320,6 +329,8 @@ void TFormPdfImport::ShowPage(QImage picture)
     m_rectanglePdf->move(0, 0);
     m_labelPixel->setText(QString::number(m_pageBitmap.width()) + " x " +
                           QString::number(m_pageBitmap.height()));
+    // A page that could not be rendered leaves no picture to take.
+    m_buttonImport->setEnabled(!m_pageBitmap.isNull());
 }
 
 int TFormPdfImport::PageNumberInEdit() const
@@ -334,12 +345,19 @@ void TFormPdfImport::EditPageNumberChange()
 
 void TFormPdfImport::SpeedButtonLeftClick()
 {
-    SetPage(PageNumberInEdit() - 1);
+    StepPage(-1);
 }
 
 void TFormPdfImport::SpeedButtonRightClick()
 {
-    SetPage(PageNumberInEdit() + 1);
+    StepPage(1);
+}
+
+void TFormPdfImport::StepPage(int step)
+{
+    // The field may hold any number the user typed; SetPage brings it into the document.
+    const long long page = static_cast<long long>(PageNumberInEdit()) + step;
+    SetPage(static_cast<int>(std::clamp<long long>(page, INT_MIN, INT_MAX)));
 }
 
 void TFormPdfImport::ComboEditDpiChange()
@@ -349,7 +367,8 @@ void TFormPdfImport::ComboEditDpiChange()
 
 void TFormPdfImport::ButtonImportClick()
 {
-    accept();
+    if (!m_pageBitmap.isNull())
+        accept();
 }
 
 void TFormPdfImport::showEvent(QShowEvent *event)

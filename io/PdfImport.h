@@ -77,6 +77,7 @@ private:
     QWidget *CreateBottomStrip();
     QStatusBar *CreateStatusBar();
     int PageNumberInEdit() const;
+    void StepPage(int step);
     void ShowPage(QImage picture);
 
     QLineEdit *m_editPageNumber = nullptr;

@@ -168,7 +168,12 @@ TEST_F(DxfInputDialog, InGermanOnlyTheCaptionOfTheErrorBoxIsTranslated)
             setenv("LANGUAGE", "de", 1);
             Translation::SetUpTextDomain();
         }
-        ~TGermanMessages() { unsetenv("LANGUAGE"); }
+        // Binding the domain again drops the translations gettext has cached meanwhile.
+        ~TGermanMessages()
+        {
+            unsetenv("LANGUAGE");
+            Translation::SetUpTextDomain();
+        }
     } german;
     ASSERT_EQ(_("Error"), "Fehler");
 

@@ -98,6 +98,14 @@ TEST_F(DxfImport, LineInMillimetresOnCentimetreRulerIsWrittenInPixels)
     EXPECT_EQ(m_dxf.PathText, "M 0.000000 0.000000\nL 50.000000 0.000000\n");
 }
 
+TEST_F(DxfImport, FileThatStartsWithAByteOrderMarkIsReadAlike)
+{
+    SetRuler(50, "cm");
+    ASSERT_TRUE(ReadText("\xEF\xBB\xBF" + Document(Units(4), "", Line("0", "0", "10", "0"))))
+        << m_dxf.ErrorText.toStdString();
+    EXPECT_EQ(m_dxf.PathText, "M 0.000000 0.000000\nL 50.000000 0.000000\n");
+}
+
 TEST_F(DxfImport, InsertedBlockIsPlacedBeforeScaling)
 {
     SetRuler(1, "mm");

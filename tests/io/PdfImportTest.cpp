@@ -110,6 +110,16 @@ TEST_F(PdfImportTest, WidePageLowersTheResolutionByItsWidth)
     EXPECT_EQ(Pixels(), "8167 x 2042");
 }
 
+TEST_F(PdfImportTest, HugeTypedResolutionIsLoweredLikeAnyOtherTooLargeOne)
+{
+    form.LoadPdf(TwoPages());
+    TypeDpi("2000000000");
+    // Width first: 589824 / 612 = 963 still leaves 10593 pixels of height; 589824 / 792 = 744.
+    EXPECT_EQ(form.Dpi(), 744);
+    EXPECT_EQ(Pixels(), "6324 x 8184");
+    EXPECT_TRUE(modal.CallsOf(TCallKind::Message).empty());
+}
+
 TEST_F(PdfImportTest, ZeroOrNegativeResolutionRendersAt36Dpi)
 {
     form.LoadPdf(TwoPages());
@@ -159,6 +169,18 @@ TEST_F(PdfImportTest, PageChoiceStaysWithinTheDocument)
         EXPECT_EQ(form.LabelPages()->text(), QString("%1 / 2").arg(step.Page)) << step.Step;
         EXPECT_EQ(Pixels(), step.PixelText) << step.Step;
     }
+}
+
+TEST_F(PdfImportTest, StepsFromTheLargestTypedNumbersStayWithinTheDocument)
+{
+    form.LoadPdf(TwoPages());
+    // Typed but not yet confirmed: the arrow buttons read the field as it stands.
+    form.EditPageNumber()->setText("2147483647");
+    form.SpeedButtonRight()->click();
+    EXPECT_EQ(form.PageNumber(), 2);
+    form.EditPageNumber()->setText("-2147483648");
+    form.SpeedButtonLeft()->click();
+    EXPECT_EQ(form.PageNumber(), 1);
 }
 
 TEST_F(PdfImportTest, PageNumberFieldAcceptsOnlyDigits)
@@ -257,6 +279,28 @@ TEST_F(PdfImportTest, PageTooLargeForAnyResolutionIsRefused)
     const auto shown = modal.CallsOf(TCallKind::Message);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].Text.startsWith("Internal Error #151:")) << shown[0].Text.toStdString();
+}
+
+TEST_F(PdfImportTest, OkIsRefusedWhileThePageCannotBeRendered)
+{
+    form.LoadPdf(FileOf("%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+                        "2 0 obj<</Type/Pages/Kids[3 0 R 4 0 R]/Count 2>>endobj\n"
+                        "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 100 50]>>endobj\n"
+                        "4 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 700000 10]>>endobj\n"
+                        "trailer<</Root 1 0 R>>\n%%EOF\n"));
+    ASSERT_FALSE(form.FileName().isEmpty());
+    form.open();
+    form.SpeedButtonRight()->click();
+    ASSERT_EQ(form.PageNumber(), 2);
+    EXPECT_TRUE(form.PageBitmap().isNull());
+    EXPECT_FALSE(form.ButtonImport()->isEnabled());
+    form.ButtonImportClick();
+    EXPECT_TRUE(form.isVisible());
+
+    form.SpeedButtonLeft()->click();
+    form.ButtonImport()->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.PageBitmap().size(), QSize(100, 50));
 }
 
 TEST_F(PdfImportTest, ResolutionIsKeptAndPageRestartsWithTheNextDocument)
