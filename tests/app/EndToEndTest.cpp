@@ -7,10 +7,13 @@
 #include "objects/KuVectorObjectScale.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -372,6 +375,47 @@ TEST_F(EndToEnd, ObjectDrawnAtAnotherZoomLandsOnThePicturePixels)
         EXPECT_NEAR(line->GetMarkerPoint(1).y(), to.y(), e) << zoom;
         Grab(QString("E2E_4_Zoom%1").arg(int(zoom * 100)));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The user types a zoom, turns the wheel, and reads the mouse position in the status bar.
+TEST_F(EndToEnd, TypedZoomWheelAndStatusBarPositionFollowThePicture)
+{
+    LoadPhoto();
+    form->EditZoom->setFocus();
+    form->EditZoom->selectAll();
+    QTest::keyClicks(form->EditZoom, "50");
+    QTest::keyClick(form->EditZoom, Qt::Key_Return);
+    form->TimerZoomTimer();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(frame->Zoom(), 0.5);
+
+    QTest::mouseClick(form->SpeedButtonRectangle, Qt::LeftButton);
+    ClickPoints({{1800, 600}, {2600, 1200}});
+    const int rectangle = TopItemOf("Rectangle");
+    ASSERT_GE(rectangle, 0) << Dump().toStdString();
+    EXPECT_EQ(RowValue(rectangle, "Width"), "800.00");
+    EXPECT_EQ(RowValue(rectangle, "Height"), "600.00");
+
+    const QPointF spot(1234, 567);
+    QCursor::setPos(Surface()->mapToGlobal(At(spot)));
+    form->TimerMousePosTimer();
+    EXPECT_NEAR(form->LabelCoordPixelX->text().toDouble(), spot.x(), 2.0);
+    EXPECT_NEAR(form->LabelCoordPixelY->text().toDouble(), spot.y(), 2.0);
+
+    // Ctrl + wheel on the drawing zooms in.
+    const double before = frame->Zoom();
+    const QPoint at = At(spot);
+    QWheelEvent wheel(at, Surface()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(Surface(), &wheel);
+    form->TimerZoomTimer();
+    QApplication::processEvents();
+    EXPECT_GT(frame->Zoom(), before);
+    Grab("E2E_4_Wheel");
 }
 
 } // namespace
