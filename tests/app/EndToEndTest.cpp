@@ -419,3 +419,36 @@ TEST_F(EndToEnd, TypedZoomWheelAndStatusBarPositionFollowThePicture)
 }
 
 } // namespace
+
+namespace {
+
+// Editing with the mouse: a handle of the line dragged, the rectangle dragged as a whole.
+TEST_F(EndToEnd, DraggedHandleAndDraggedObjectUpdateTheirValues)
+{
+    MeasurePhoto();
+    QTest::mouseClick(form->SpeedButtonArrow, Qt::LeftButton);
+    Click({600, 500}); // on the line
+    ASSERT_EQ(draw->GetSelectedObjectCount(), 1);
+    Drag({1000, 800}, {1000, 200}); // its end handle: now 800 px = 200 mm long
+    QApplication::processEvents();
+    const int line = TopItemOf("Line");
+    ASSERT_GE(line, 0);
+    EXPECT_EQ(RowValue(line, "Length"), "200.00 mm") << Dump().toStdString();
+
+    Click({2200, 700}); // on the rectangle
+    Drag({2200, 700}, {2300, 800});
+    QApplication::processEvents();
+    const int rectangle = TopItemOf("Rectangle");
+    ASSERT_GE(rectangle, 0);
+    EXPECT_EQ(RowValue(rectangle, "Area"), "30000.00 mm²") << Dump().toStdString();
+    TKuVectorObject *moved = nullptr;
+    for (int i = 0; i < draw->GetObjectCount(); ++i)
+        if (draw->GetObject(i)->GetTypeName() == "Rectangle")
+            moved = draw->GetObject(i);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_NEAR(moved->GetMarkerPoint(0).x(), 1900, 4);
+    EXPECT_NEAR(moved->GetMarkerPoint(0).y(), 700, 4);
+    Grab("E2E_5_Edited");
+}
+
+} // namespace
