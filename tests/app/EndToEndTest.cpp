@@ -452,3 +452,32 @@ TEST_F(EndToEnd, DraggedHandleAndDraggedObjectUpdateTheirValues)
 }
 
 } // namespace
+
+namespace {
+
+// Everything copied in one window and pasted into a new one over the same photo brings the
+// objects and, with the ruler, the calibration.
+TEST_F(EndToEnd, ObjectsCopiedIntoANewWindowBringTheirCalibration)
+{
+    MeasurePhoto();
+    MakeActive();
+    form->ActionSelectAllExecute();
+    form->ActionCopyToClipboardExecute();
+
+    NewWindow();
+    modal.QueueFileName(PathOf("field.jpg"));
+    form->ActionLoadImageExecute();
+    form->EnableTools(true);
+    MakeActive();
+    form->ActionPasteFromClipboardExecute();
+    QApplication::processEvents();
+    Grab("E2E_6_PastedInNewWindow");
+
+    EXPECT_EQ(draw->GetObjectCount(), 5);
+    EXPECT_EQ(frame->UnitText(), "mm");
+    EXPECT_EQ(form->EditObjectCount->text(), "4");
+    EXPECT_EQ(form->EditTotalArea->text(), "40000.00 mm²");
+    EXPECT_TRUE(ErrorCodes().isEmpty()) << MessageTexts().join("; ").toStdString();
+}
+
+} // namespace
