@@ -1,6 +1,7 @@
 // The four rulers of the drawing frame.
 #include "document/FrameKuVectorBox.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 
@@ -79,6 +80,37 @@ std::vector<TFrameKuVectorBox::TScaleTick> TFrameKuVectorBox::ScaleTicks(double 
     return ticks;
 }
 
+namespace {
+
+// A number centred in its box; a side ruler's number wider than its band starts at the band's
+// outer edge and reaches into the ruler, so that no digit is cut off at the frame's edge.
+// (The box is in the ruler's own frame: the ruler spans x from 0 to rulerWidth.)
+void DrawScaleNumber(QPainter &painter, QRectF box, TFrameKuVectorBox::TScaleSide side,
+                     const QString &text, double rulerWidth)
+{
+    constexpr double EdgeGap = 1.0;
+    const bool sideRuler = side == TFrameKuVectorBox::ssLeft || side == TFrameKuVectorBox::ssRight;
+    const double textWidth = QFontMetricsF(painter.font()).horizontalAdvance(text);
+    if (!sideRuler || textWidth + EdgeGap <= box.width()) {
+        painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, text);
+        return;
+    }
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    if (side == TFrameKuVectorBox::ssLeft) {
+        box = QRectF(box.left() + EdgeGap, box.top(), textWidth, box.height());
+    } else {
+        box = QRectF(box.right() - EdgeGap - textWidth, box.top(), textWidth, box.height());
+        alignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+    // The tick line stops short of the digits that reach into the ruler.
+    const QRectF ink = painter.boundingRect(box, alignment, text);
+    painter.fillRect(ink.intersected(QRectF(0, ink.top(), rulerWidth, ink.height())),
+                     ScaleBackground);
+    painter.drawText(box, alignment | Qt::TextDontClip, text);
+}
+
+} // namespace
+
 void TFrameKuVectorBox::PaintBands(QPainter &painter, const QRect &exposed)
 {
     painter.fillRect(exposed, Qt::white);
@@ -134,7 +166,7 @@ void TFrameKuVectorBox::PaintScale(QPainter &painter, const QRect &exposed, TSca
         }
         painter.drawLine(line);
         if (tick.Major)
-            painter.drawText(numberBox, Qt::AlignCenter | Qt::TextDontClip, tick.Text);
+            DrawScaleNumber(painter, numberBox, side, tick.Text, width);
     }
     painter.restore();
 }
