@@ -4,6 +4,7 @@
 
 #include "app/ColorComboBox.h"
 #include "app/EventHook.h"
+#include "app/ReportedCommand.h"
 #include "app/SyncTrackBarEdit.h"
 #include "document/FrameKuVectorBox.h"
 #include "document/KuVectorDraw.h"
@@ -95,6 +96,9 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
 TFormMain::~TFormMain()
 {
     GlobalSettings().SetObserver(nullptr);
+    // The hooks call into this window; the child widgets destroyed after this body still send
+    // them events.
+    qDeleteAll(findChildren<TEventHook *>(Qt::FindDirectChildrenOnly));
     if (VectorDraw != nullptr) {
         DisconnectDocumentEvents();
         delete VectorDraw;
@@ -223,8 +227,9 @@ void TFormMain::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
+    // A save that fails by an exception keeps the window open with its measurement.
     bool canClose = false;
-    FormCloseQuery(canClose);
+    RunReportedCommand([&] { FormCloseQuery(canClose); });
     if (!canClose) {
         event->ignore();
         return;
@@ -318,13 +323,15 @@ void TFormMain::ScrollBoxDrawDragDrop(const QStringList &fileNames)
     if (fileNames.isEmpty() || VectorDraw == nullptr)
         return;
     raise();
-    if (ConfirmDeleteObjects()) {
+    RunReportedCommand([&] {
+        if (!ConfirmDeleteObjects())
+            return;
         const QString &first = fileNames.first();
         if (QFileInfo(first).suffix().toLower() == QLatin1String("zlt"))
             LoadMeasurement(first);
         else if (LoadImage(first))
             EnableTools(true);
-    }
+    });
     EnableTimer(TimerZoom);
 }
 
