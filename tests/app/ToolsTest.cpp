@@ -16,6 +16,8 @@
 #include <QStatusTipEvent>
 #include <QtTest/QTest>
 
+#include <stdexcept>
+
 namespace {
 
 class Tools : public MainWindowFixture {
@@ -189,6 +191,30 @@ TEST_F(Tools, RulerToolWithAnExistingRulerKeepsEverythingOnNo)
     EXPECT_EQ(draw->GetScaleIndex(), 0);
     EXPECT_EQ(draw->GetKuVectorInsertMode(), vimLine);
     EXPECT_TRUE(form->SpeedButtonLine->isChecked());
+}
+
+// Buttons, menus and timers are signal handlers: what a command throws is shown, never passed on
+// into the event loop.
+class ThrowingQuestion : public ScriptedModalInteraction {
+public:
+    TModalAnswer AskYesNo(const QString &, const QString &, TModalIcon) override
+    {
+        throw std::runtime_error("no answer");
+    }
+};
+
+TEST_F(Tools, CommandThatThrowsFromAButtonIsShownAndKeepsTheRuler)
+{
+    Insert(new TKuVectorObjectScale(draw, {0, 0}, {100, 0}, false));
+    ThrowingQuestion throwing;
+    ModalInteraction *previous = InstallModalInteraction(&throwing);
+    EXPECT_NO_THROW(form->SpeedButtonRuler->click());
+    InstallModalInteraction(previous);
+
+    EXPECT_EQ(draw->GetScaleIndex(), 0);
+    const auto messages = throwing.CallsOf(ScriptedModalInteraction::TCallKind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Text, "no answer");
 }
 
 TEST_F(Tools, RulerButtonShowsTheRuler)
