@@ -369,6 +369,9 @@ void TFormMain::LoadMeasurement(const QString &fileName)
 {
     if (VectorDraw == nullptr)
         return;
+    // Objects kept from before (the user chose not to delete them) are saved nowhere with the
+    // loaded ones: their unsaved changes must still be asked about on close.
+    const bool keepsUnsavedObjects = Modified && VectorDraw->GetObjectCount() > 0;
     {
         TWaitCursorGuard busy;
         TTreeUpdateGuard treeUpdate(this);
@@ -412,7 +415,7 @@ void TFormMain::LoadMeasurement(const QString &fileName)
         }
     }
     TreeViewMain->expandAll();
-    Modified = false;
+    Modified = keepsUnsavedObjects;
 }
 
 bool TFormMain::SaveMeasurement(bool withImage)

@@ -405,6 +405,40 @@ TEST_F(FileCommands, LoadingAMeasurementTakesItsRulerVisibility)
     EXPECT_FALSE(form->MenuItemShowRuler->isChecked());
 }
 
+TEST_F(FileCommands, MeasurementLoadedBesideUnsavedObjectsKeepsThemAskedAboutOnClose)
+{
+    AddLine();
+    const QString measurement = PathOf("other.zlt");
+    modal.QueueFileName(measurement);
+    ASSERT_TRUE(form->SaveMeasurement(false));
+    AddRectangle();
+    ASSERT_TRUE(form->Modified);
+
+    modal.QueueAnswer(TModalAnswer::No); // keep the objects
+    modal.QueueFileName(measurement);
+    form->ActionLoadMeasurementExecute();
+    EXPECT_EQ(draw->GetObjectCount(), 3);
+    EXPECT_TRUE(form->Modified);
+
+    modal.QueueAnswer(TModalAnswer::Cancel);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(modal.CallsOf(TCallKind::YesNoCancel).size(), 2u);
+}
+
+TEST_F(FileCommands, MeasurementLoadedBesideSavedObjectsIsUnmodified)
+{
+    AddLine();
+    const QString measurement = PathOf("saved.zlt");
+    modal.QueueFileName(measurement);
+    ASSERT_TRUE(form->SaveMeasurement(false));
+
+    modal.QueueAnswer(TModalAnswer::No);
+    modal.QueueFileName(measurement);
+    form->ActionLoadMeasurementExecute();
+    EXPECT_EQ(draw->GetObjectCount(), 2);
+    EXPECT_FALSE(form->Modified);
+}
+
 TEST_F(FileCommands, LoadMeasurementAsksBeforeTheFileDialog)
 {
     AddLine();
