@@ -161,7 +161,6 @@ void TFormMain::ClosePropertyEditor()
         FormPropertyEditor->close();
 }
 
-// Still to come with the file commands, which it builds on.
 // ---- perspective correction ---------------------------------------------------------------------
 
 namespace {
