@@ -211,6 +211,8 @@ void TFormMain::VectorDrawObjectChanged(QObject *Sender)
     auto *object = qobject_cast<TKuVectorObject *>(Sender);
     if (object == nullptr)
         return;
+    // Also a moved ruler whose length the calibration cannot take is a change to save.
+    Modified = true;
     if (IsExactly<TKuVectorObjectScale>(object)) {
         if (FormScale == nullptr)
             return;
@@ -229,7 +231,6 @@ void TFormMain::VectorDrawObjectChanged(QObject *Sender)
             UpdateAllTreeItems();
         RefreshPropertyEditor(object);
     }
-    Modified = true;
 }
 
 void TFormMain::VectorDrawObjectDataChanged(QObject *Sender)
