@@ -221,10 +221,23 @@ void TFormMain::showEvent(QShowEvent *event)
         FormShow();
 }
 
+void TFormMain::LetPendingEventsRun()
+{
+    ++m_pendingEventsDepth;
+    QApplication::processEvents();
+    --m_pendingEventsDepth;
+}
+
 void TFormMain::closeEvent(QCloseEvent *event)
 {
     if (m_closing) {
         event->accept();
+        return;
+    }
+    // The command that let the events run still uses the document: close after it.
+    if (m_pendingEventsDepth > 0) {
+        event->ignore();
+        QTimer::singleShot(0, this, [this] { close(); });
         return;
     }
     // A save that fails by an exception keeps the window open with its measurement.

@@ -302,7 +302,7 @@ void TFormMain::VectorDrawObjectInserted(QObject *Sender)
         }
     }
     if (!TreeInUpdate())
-        QApplication::processEvents();
+        LetPendingEventsRun();
     Modified = true;
 }
 

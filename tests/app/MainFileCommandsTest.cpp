@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QGraphicsView>
@@ -131,6 +132,23 @@ TEST_F(FileCommands, LoadImageWithObjectsFollowsTheAnswer)
     EXPECT_EQ(frame->BackgroundBitmap().size(), QSize(40, 30));
     EXPECT_EQ(draw->GetObjectCount(), 0);
     EXPECT_TRUE(modal.AllAnswersUsed());
+}
+
+TEST_F(FileCommands, CloseAskedForWhilePictureLoadsWaitsForTheLoad)
+{
+    form->show();
+    form->TimerStart->stop();
+    const QString picture = WritePicture("late.png", 40, 30);
+    QCoreApplication::postEvent(form.get(), new QCloseEvent);
+
+    ASSERT_TRUE(form->LoadImage(picture));
+    ASSERT_NE(form->VectorDraw, nullptr);
+    EXPECT_EQ(draw->BackgroundBitmap, &frame->BackgroundBitmap());
+    EXPECT_EQ(form->BackgroundImageFileName, "late.png");
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->VectorDraw, nullptr);
+    EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(FileCommands, CancelledFileDialogAsksNothingElse)
