@@ -4,6 +4,7 @@
 
 #include "app/ColorComboBox.h"
 #include "app/EventHook.h"
+#include "app/ReportedCommand.h"
 #include "app/SyncTrackBarEdit.h"
 #include "document/FrameKuVectorBox.h"
 #include "document/KuVectorDraw.h"
@@ -97,6 +98,9 @@ TFormMain::~TFormMain()
     // The input hooks call into this window; they go before any part of it does.
     qDeleteAll(findChildren<TEventHook *>(Qt::FindDirectChildrenOnly));
     GlobalSettings().SetObserver(nullptr);
+    // The hooks call into this window; the child widgets destroyed after this body still send
+    // them events.
+    qDeleteAll(findChildren<TEventHook *>(Qt::FindDirectChildrenOnly));
     if (VectorDraw != nullptr) {
         DisconnectDocumentEvents();
         delete VectorDraw;
@@ -219,14 +223,28 @@ void TFormMain::showEvent(QShowEvent *event)
         FormShow();
 }
 
+void TFormMain::LetPendingEventsRun()
+{
+    ++m_pendingEventsDepth;
+    QApplication::processEvents();
+    --m_pendingEventsDepth;
+}
+
 void TFormMain::closeEvent(QCloseEvent *event)
 {
     if (m_closing) {
         event->accept();
         return;
     }
+    // The command that let the events run still uses the document: close after it.
+    if (m_pendingEventsDepth > 0) {
+        event->ignore();
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+    }
+    // A save that fails by an exception keeps the window open with its measurement.
     bool canClose = false;
-    FormCloseQuery(canClose);
+    RunReportedCommand([&] { FormCloseQuery(canClose); });
     if (!canClose) {
         event->ignore();
         return;
@@ -320,13 +338,15 @@ void TFormMain::ScrollBoxDrawDragDrop(const QStringList &fileNames)
     if (fileNames.isEmpty() || VectorDraw == nullptr)
         return;
     raise();
-    if (ConfirmDeleteObjects()) {
+    RunReportedCommand([&] {
+        if (!ConfirmDeleteObjects())
+            return;
         const QString &first = fileNames.first();
         if (QFileInfo(first).suffix().toLower() == QLatin1String("zlt"))
             LoadMeasurement(first);
         else if (LoadImage(first))
             EnableTools(true);
-    }
+    });
     EnableTimer(TimerZoom);
 }
 

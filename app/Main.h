@@ -84,6 +84,8 @@ public:
     static QString HintOf(const QWidget *widget);
     // Starts a one-shot timer unless it already runs, so a burst of starts fires once.
     static void EnableTimer(QTimer *timer);
+    // Lets pending window messages run; a close asked for meanwhile waits until this returns.
+    void LetPendingEventsRun();
     // Files dropped on the drawing: the first one is loaded as a measurement or a picture.
     void ScrollBoxDrawDragDrop(const QStringList &fileNames);
 
@@ -426,6 +428,7 @@ private:
     bool m_objectsVisible = true;
     bool m_closing = false;
     int m_treeUpdateDepth = 0;
+    int m_pendingEventsDepth = 0;
     QMetaObject::Connection m_pixelUnitConnection;
 
     // ==== file commands, control file and default ruler =====================================

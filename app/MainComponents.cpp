@@ -2,6 +2,7 @@
 #include "app/Main.h"
 
 #include "app/ColorComboBox.h"
+#include "app/ReportedCommand.h"
 #include "app/ToolIcons.h"
 #include "platform/Translation.h"
 
@@ -276,7 +277,7 @@ void TFormMain::CreateActions()
         action->setCheckable(checks);
         if (inGroup)
             ActionGroup1->addAction(action);
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        connect(action, &QAction::triggered, this, ReportedHandler(this, handler));
         return action;
     };
     ActionNone =
@@ -321,7 +322,7 @@ void TFormMain::CreateActions()
                                 void (TFormMain::*handler)(), QKeySequence shortcut = {}) {
         QAction *action = AddAction(name, text, category);
         action->setShortcut(shortcut);
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        connect(action, &QAction::triggered, this, ReportedHandler(this, handler));
         return action;
     };
     ActionLoadImage = command("ActionLoadImage", N_("Load Image ..."), "File",
@@ -376,7 +377,7 @@ void TFormMain::CreateMenus()
     bar->setObjectName(QStringLiteral("MainMenu1"));
     const auto item = [this](QMenu *menu, const char *text, void (TFormMain::*handler)()) {
         QAction *action = menu->addAction(_(text));
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        connect(action, &QAction::triggered, this, ReportedHandler(this, handler));
         return action;
     };
 
@@ -466,7 +467,7 @@ void TFormMain::CreateTimers()
         auto *made = new QTimer(this);
         made->setInterval(interval);
         made->setSingleShot(singleShot);
-        connect(made, &QTimer::timeout, this, [this, handler] { (this->*handler)(); });
+        connect(made, &QTimer::timeout, this, ReportedHandler(this, handler));
         return made;
     };
     TimerStart = timer(1, true, &TFormMain::TimerStartTimer);

@@ -113,7 +113,7 @@ void TFormMain::SetUpPixelUnitCheckBox()
 void TFormMain::ShowPropertyEditorLaidOut()
 {
     FormPropertyEditor->show();
-    QApplication::processEvents();
+    LetPendingEventsRun();
     // One unit higher and back: the new rows get laid out.
     FormPropertyEditor->resize(FormPropertyEditor->width(), FormPropertyEditor->height() + 1);
     FormPropertyEditor->resize(FormPropertyEditor->width(), FormPropertyEditor->height() - 1);
@@ -161,7 +161,6 @@ void TFormMain::ClosePropertyEditor()
         FormPropertyEditor->close();
 }
 
-// Still to come with the file commands, which it builds on.
 // ---- perspective correction ---------------------------------------------------------------------
 
 namespace {

@@ -174,7 +174,7 @@ bool TFormMain::LoadImage(const QString &fileName)
         const std::optional<QImage> page = ChoosePdfPage(fileName);
         if (page) {
             SyncZoom->SetValue(1.0);
-            QApplication::processEvents();
+            LetPendingEventsRun();
             if (m_frame->SetBackgroundBitmap(*page)) {
                 VectorDraw->BackgroundBitmap = &m_frame->BackgroundBitmap();
                 m_frame->SetZoom(SyncZoom->GetValue());
@@ -184,16 +184,16 @@ bool TFormMain::LoadImage(const QString &fileName)
             }
         }
     } else if (!m_frame->LoadImage(fileName)) {
-        QApplication::processEvents();
+        LetPendingEventsRun();
         ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."),
                     QString());
     } else {
-        QApplication::processEvents();
+        LetPendingEventsRun();
         VectorDraw->BackgroundBitmap = &m_frame->BackgroundBitmap();
         m_frame->SetZoom(SyncZoom->GetValue());
         LabelImageWidth->setText(QString::number(m_frame->BackgroundBitmap().width()));
         LabelImageHeight->setText(QString::number(m_frame->BackgroundBitmap().height()));
-        QApplication::processEvents();
+        LetPendingEventsRun();
         // The picture's own bytes are kept, so a saved measurement embeds the file unchanged.
         QFile file(fileName);
         if (file.open(QIODevice::ReadOnly)) {
@@ -369,6 +369,9 @@ void TFormMain::LoadMeasurement(const QString &fileName)
 {
     if (VectorDraw == nullptr)
         return;
+    // Objects kept from before (the user chose not to delete them) are saved nowhere with the
+    // loaded ones: their unsaved changes must still be asked about on close.
+    const bool keepsUnsavedObjects = Modified && VectorDraw->GetObjectCount() > 0;
     {
         TWaitCursorGuard busy;
         TTreeUpdateGuard treeUpdate(this);
@@ -412,7 +415,7 @@ void TFormMain::LoadMeasurement(const QString &fileName)
         }
     }
     TreeViewMain->expandAll();
-    Modified = false;
+    Modified = keepsUnsavedObjects;
 }
 
 bool TFormMain::SaveMeasurement(bool withImage)

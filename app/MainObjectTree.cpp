@@ -52,6 +52,17 @@ QString RulerLengthText(const TKuVectorObjectScale *ruler)
     return FormatPropValue(ruler->GetLength(), ptFloat, putNone, 1.0, QString());
 }
 
+// Removes the one object; other objects may still be selected, in multi-insert mode the one
+// finished before.
+void DeleteOnly(TKuVectorDraw &draw, const TKuVectorObject *object)
+{
+    for (int i = draw.GetObjectCount() - 1; i >= 0; --i)
+        if (draw.GetObject(i) == object) {
+            draw.DeleteObject(i);
+            return;
+        }
+}
+
 } // namespace
 
 // ---- items --------------------------------------------------------------------------------------
@@ -211,6 +222,8 @@ void TFormMain::VectorDrawObjectChanged(QObject *Sender)
     auto *object = qobject_cast<TKuVectorObject *>(Sender);
     if (object == nullptr)
         return;
+    // Also a moved ruler whose length the calibration cannot take is a change to save.
+    Modified = true;
     if (IsExactly<TKuVectorObjectScale>(object)) {
         if (FormScale == nullptr)
             return;
@@ -229,7 +242,6 @@ void TFormMain::VectorDrawObjectChanged(QObject *Sender)
             UpdateAllTreeItems();
         RefreshPropertyEditor(object);
     }
-    Modified = true;
 }
 
 void TFormMain::VectorDrawObjectDataChanged(QObject *Sender)
@@ -261,7 +273,6 @@ void TFormMain::VectorDrawObjectInserted(QObject *Sender)
             }
         }
     } else {
-        bool refused = false;
         bool removed = false;
         if (IsExactly<TKuVectorObjectText>(object)) {
             QString text = object->GetUserText();
@@ -270,7 +281,8 @@ void TFormMain::VectorDrawObjectInserted(QObject *Sender)
                     object->SetUserText(text);
                     object->Update(nullptr);
                 } else {
-                    refused = true;
+                    DeleteOnly(*VectorDraw, object);
+                    removed = true;
                 }
             }
         } else if (IsExactly<TKuVectorObjectDxf>(object) && object->CreationIndex > 0) {
@@ -279,20 +291,18 @@ void TFormMain::VectorDrawObjectInserted(QObject *Sender)
                 static_cast<TKuVectorObjectDxf *>(object)->SetPathData(pathData);
                 object->Update(nullptr);
             } else {
-                VectorDraw->DeleteSelected();
+                DeleteOnly(*VectorDraw, object);
                 removed = true;
             }
         }
-        if (refused) {
-            VectorDraw->DeleteSelected();
-        } else if (!removed) {
+        if (!removed) {
             AddTreeItem(object);
             RefreshPropertyEditor(object);
             UpdateTotals();
         }
     }
     if (!TreeInUpdate())
-        QApplication::processEvents();
+        LetPendingEventsRun();
     Modified = true;
 }
 

@@ -4,6 +4,7 @@
 #include "app/Main.h"
 
 #include "app/ColorComboBox.h"
+#include "app/ReportedCommand.h"
 #include "document/FrameKuVectorBox.h"
 #include "document/KuVectorDraw.h"
 #include "document/Scale.h"
@@ -415,7 +416,7 @@ void TFormMain::ApplicationHint(const QString &hint)
 void TFormMain::ConnectToolButtons()
 {
     const auto onClick = [this](QToolButton *button, void (TFormMain::*handler)()) {
-        connect(button, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
+        connect(button, &QToolButton::clicked, this, ReportedHandler(this, handler));
     };
     onClick(SpeedButtonImage, &TFormMain::ActionLoadImageExecute);
     onClick(SpeedButtonRuler, &TFormMain::SpeedButtonRulerClick);

@@ -69,7 +69,7 @@ void TFormMain::FormMouseWheel(int WheelDelta, bool &Handled)
 
 void TFormMain::FitImageToWindow()
 {
-    QApplication::processEvents();
+    LetPendingEventsRun();
     const QImage &picture = m_frame->BackgroundBitmap();
     if (picture.width() <= 0 || picture.height() <= 0)
         return; // nothing to fit: the zoom stays

@@ -27,3 +27,9 @@ template <typename Command> void RunReportedCommand(Command command)
     }
     Modal().ShowMessage(QGuiApplication::applicationDisplayName(), reason, TModalIcon::Error);
 }
+
+// A slot for a signal that calls a member handler as one reported command.
+template <typename Owner> auto ReportedHandler(Owner *owner, void (Owner::*handler)())
+{
+    return [owner, handler] { RunReportedCommand([&] { (owner->*handler)(); }); };
+}

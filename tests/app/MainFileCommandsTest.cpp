@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QGraphicsView>
@@ -131,6 +132,23 @@ TEST_F(FileCommands, LoadImageWithObjectsFollowsTheAnswer)
     EXPECT_EQ(frame->BackgroundBitmap().size(), QSize(40, 30));
     EXPECT_EQ(draw->GetObjectCount(), 0);
     EXPECT_TRUE(modal.AllAnswersUsed());
+}
+
+TEST_F(FileCommands, CloseAskedForWhilePictureLoadsWaitsForTheLoad)
+{
+    form->show();
+    form->TimerStart->stop();
+    const QString picture = WritePicture("late.png", 40, 30);
+    QCoreApplication::postEvent(form.get(), new QCloseEvent);
+
+    ASSERT_TRUE(form->LoadImage(picture));
+    ASSERT_NE(form->VectorDraw, nullptr);
+    EXPECT_EQ(draw->BackgroundBitmap, &frame->BackgroundBitmap());
+    EXPECT_EQ(form->BackgroundImageFileName, "late.png");
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->VectorDraw, nullptr);
+    EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(FileCommands, CancelledFileDialogAsksNothingElse)
@@ -403,6 +421,40 @@ TEST_F(FileCommands, LoadingAMeasurementTakesItsRulerVisibility)
     form->LoadMeasurement(measurement);
     EXPECT_FALSE(draw->GetRulerVisible());
     EXPECT_FALSE(form->MenuItemShowRuler->isChecked());
+}
+
+TEST_F(FileCommands, MeasurementLoadedBesideUnsavedObjectsKeepsThemAskedAboutOnClose)
+{
+    AddLine();
+    const QString measurement = PathOf("other.zlt");
+    modal.QueueFileName(measurement);
+    ASSERT_TRUE(form->SaveMeasurement(false));
+    AddRectangle();
+    ASSERT_TRUE(form->Modified);
+
+    modal.QueueAnswer(TModalAnswer::No); // keep the objects
+    modal.QueueFileName(measurement);
+    form->ActionLoadMeasurementExecute();
+    EXPECT_EQ(draw->GetObjectCount(), 3);
+    EXPECT_TRUE(form->Modified);
+
+    modal.QueueAnswer(TModalAnswer::Cancel);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(modal.CallsOf(TCallKind::YesNoCancel).size(), 2u);
+}
+
+TEST_F(FileCommands, MeasurementLoadedBesideSavedObjectsIsUnmodified)
+{
+    AddLine();
+    const QString measurement = PathOf("saved.zlt");
+    modal.QueueFileName(measurement);
+    ASSERT_TRUE(form->SaveMeasurement(false));
+
+    modal.QueueAnswer(TModalAnswer::No);
+    modal.QueueFileName(measurement);
+    form->ActionLoadMeasurementExecute();
+    EXPECT_EQ(draw->GetObjectCount(), 2);
+    EXPECT_FALSE(form->Modified);
 }
 
 TEST_F(FileCommands, LoadMeasurementAsksBeforeTheFileDialog)

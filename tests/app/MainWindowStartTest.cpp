@@ -18,6 +18,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <stdexcept>
+
 namespace {
 
 class MainWindowStart : public MainWindowFixture {
@@ -146,6 +148,33 @@ INSTANTIATE_TEST_SUITE_P(Table, ClosePrompt,
                          [](const ::testing::TestParamInfo<CloseCase> &info) {
                              return std::string(info.param.Name);
                          });
+
+// A save that fails by an exception must neither leave the close event nor lose the objects.
+class ThrowingSaveDialog : public ScriptedModalInteraction {
+public:
+    std::optional<TFileDialogResult> AskSaveFileName(const TFileDialogRequest &) override
+    {
+        throw std::runtime_error("disk gone");
+    }
+};
+
+TEST_F(MainWindowStart, SaveThatThrowsOnCloseKeepsTheWindowOpen)
+{
+    AddRectangle();
+    ThrowingSaveDialog throwing;
+    throwing.QueueAnswer(TModalAnswer::Yes);
+    ModalInteraction *previous = InstallModalInteraction(&throwing);
+    const bool closed = form->close();
+    InstallModalInteraction(previous);
+
+    EXPECT_FALSE(closed);
+    ASSERT_NE(form->VectorDraw, nullptr);
+    EXPECT_EQ(form->VectorDraw->GetObjectCount(), 1);
+    EXPECT_TRUE(form->Modified);
+    const auto messages = throwing.CallsOf(ScriptedModalInteraction::TCallKind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Text, "disk gone");
+}
 
 TEST_F(MainWindowStart, ExitClosesTheWindow)
 {

@@ -215,6 +215,18 @@ TEST_F(ObjectTree, MovedRulerRecalibratesAndKeepsTheRealDistance)
     EXPECT_EQ(RowValue(0, "Width"), "2.50 mm");
 }
 
+TEST_F(ObjectTree, RulerMovedToZeroLengthKeepsTheCalibrationAndIsAChange)
+{
+    auto *ruler = Insert(new TKuVectorObjectScale(draw, {0, 0}, {100, 0}, false));
+    CalibrateInMillimetres();
+    const double pixelsPerUnit = frame->PixelsPerUnit();
+    form->Modified = false;
+
+    ruler->SetMarkerPoint(1, 0, 0);
+    EXPECT_DOUBLE_EQ(frame->PixelsPerUnit(), pixelsPerUnit);
+    EXPECT_TRUE(form->Modified);
+}
+
 TEST_F(ObjectTree, DeletingTheRulerResetsTheCalibrationToPixels)
 {
     Insert(new TKuVectorObjectScale(draw, {0, 0}, {100, 0}, false));

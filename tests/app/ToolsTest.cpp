@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/ColorComboBox.h"
+#include "app/TextInput.h"
 #include "foundation/KuObjectSettingsGlobal.h"
 #include "objects/KuVectorObjectLine.h"
 #include "objects/KuVectorObjectRectangle.h"
@@ -15,6 +16,8 @@
 #include <QMouseEvent>
 #include <QStatusTipEvent>
 #include <QtTest/QTest>
+
+#include <stdexcept>
 
 namespace {
 
@@ -191,6 +194,30 @@ TEST_F(Tools, RulerToolWithAnExistingRulerKeepsEverythingOnNo)
     EXPECT_TRUE(form->SpeedButtonLine->isChecked());
 }
 
+// Buttons, menus and timers are signal handlers: what a command throws is shown, never passed on
+// into the event loop.
+class ThrowingQuestion : public ScriptedModalInteraction {
+public:
+    TModalAnswer AskYesNo(const QString &, const QString &, TModalIcon) override
+    {
+        throw std::runtime_error("no answer");
+    }
+};
+
+TEST_F(Tools, CommandThatThrowsFromAButtonIsShownAndKeepsTheRuler)
+{
+    Insert(new TKuVectorObjectScale(draw, {0, 0}, {100, 0}, false));
+    ThrowingQuestion throwing;
+    ModalInteraction *previous = InstallModalInteraction(&throwing);
+    EXPECT_NO_THROW(form->SpeedButtonRuler->click());
+    InstallModalInteraction(previous);
+
+    EXPECT_EQ(draw->GetScaleIndex(), 0);
+    const auto messages = throwing.CallsOf(ScriptedModalInteraction::TCallKind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Text, "no answer");
+}
+
 TEST_F(Tools, RulerButtonShowsTheRuler)
 {
     draw->SetRulerVisible(false);
@@ -332,6 +359,46 @@ TEST_F(Tools, LineDrawnWithTheMouseGetsItsTreeItem)
     EXPECT_EQ(RowValue(0, "Length"), "100.00");
     EXPECT_TRUE(form->SpeedButtonArrow->isChecked()); // one object per choice of the tool
     EXPECT_TRUE(form->Modified);
+}
+
+TEST_F(Tools, CancelledSecondTextInMultiInsertKeepsTheFirst)
+{
+    form->resize(1000, 700);
+    form->show();
+    form->TimerStart->stop();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(form->SpeedButtonText, Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_TRUE(draw->MultiInsertMode);
+
+    QGraphicsView *view = frame->View();
+    QWidget *surface = view->viewport();
+    const auto drawBox = [&](QPointF a, QPointF b) {
+        const QPoint from = view->mapFromScene(a);
+        const QPoint to = view->mapFromScene(b);
+        QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, to, surface->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &move);
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, to);
+        QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    DialogAnswers.push_back([](QDialog *dialog) {
+        FormTextInput->EditText->setText("first");
+        dialog->accept();
+        return dialog->result();
+    });
+    drawBox({20, 20}, {120, 60});
+    ASSERT_EQ(draw->GetObjectCount(), 1);
+
+    DialogAnswers.push_back([](QDialog *dialog) {
+        dialog->reject();
+        return dialog->result();
+    });
+    drawBox({20, 100}, {120, 140});
+    ASSERT_EQ(DialogRuns.size(), 2u);
+    ASSERT_EQ(draw->GetObjectCount(), 1);
+    EXPECT_EQ(draw->GetObject(0)->GetUserText(), "first");
+    EXPECT_EQ(Tree().topLevelItemCount(), 1);
 }
 
 } // namespace
