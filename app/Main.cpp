@@ -95,12 +95,10 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
 
 TFormMain::~TFormMain()
 {
-    // The input hooks call into this window; they go before any part of it does.
-    qDeleteAll(findChildren<TEventHook *>(Qt::FindDirectChildrenOnly));
-    GlobalSettings().SetObserver(nullptr);
     // The hooks call into this window; the child widgets destroyed after this body still send
     // them events.
     qDeleteAll(findChildren<TEventHook *>(Qt::FindDirectChildrenOnly));
+    GlobalSettings().SetObserver(nullptr);
     if (VectorDraw != nullptr) {
         DisconnectDocumentEvents();
         delete VectorDraw;
