@@ -112,14 +112,6 @@ void TFormDxfInput::SetRulerScale(const QString &unitName, double pixelsPerUnit)
     m_pixelsPerUnit = pixelsPerUnit;
 }
 
-std::optional<QString> TFormDxfInput::Execute(const QString &unitName, double pixelsPerUnit)
-{
-    SetRulerScale(unitName, pixelsPerUnit);
-    if (exec() != QDialog::Accepted)
-        return std::nullopt;
-    return m_pathData;
-}
-
 void TFormDxfInput::ButtonFileNameClick()
 {
     TFileDialogRequest request;

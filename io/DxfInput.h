@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -21,9 +20,6 @@ public:
 
     // The ruler's unit text and picture pixels per unit, used by the next import.
     void SetRulerScale(const QString &unitName, double pixelsPerUnit);
-    // For the DXF tool: sets the ruler scale, shows the dialog modally and returns the path
-    // text of the last successful import when the user closes it with Ok.
-    std::optional<QString> Execute(const QString &unitName, double pixelsPerUnit);
 
     const QString &UnitName() const { return m_unitName; }
     double PixelsPerUnit() const { return m_pixelsPerUnit; }
