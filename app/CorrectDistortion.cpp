@@ -11,6 +11,7 @@
 #include "objects/KuVectorObjectPolygon.h"
 #include "platform/ModalInteraction.h"
 #include "platform/Translation.h"
+#include "platform/UserLocale.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -36,13 +37,6 @@ constexpr double CornerStart[4][2] = {
     {0.3, 0.25}, {0.6, 0.25}, {0.66, 0.8250000000000001}, {0.3, 0.75}};
 // Drag handles keep this size on the screen whatever the zoom.
 constexpr double ScreenMarkerSize = 10.0;
-
-QLocale UserLocale()
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
 
 QLabel *ControlLabel(const QString &text, QWidget *parent)
 {

@@ -6,6 +6,7 @@
 #include "document/FrameKuVectorBox.h"
 #include "document/KuVectorDraw.h"
 #include "objects/KuVectorObject.h"
+#include "platform/UserLocale.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -26,8 +27,7 @@ constexpr double MarkerScreenSize = 10.0;
 
 QString PlainNumberText(double value)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale locale = UserLocale();
     return locale.toString(value, 'g', 15);
 }
 
@@ -99,8 +99,7 @@ void TFormMain::ShowMousePosition(QPoint screenPosition)
 {
     const QGraphicsView *view = m_frame->View();
     const QPointF picture = view->mapToScene(view->viewport()->mapFromGlobal(screenPosition));
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale locale = UserLocale();
     LabelCoordPixelX->setText(locale.toString(picture.x(), 'f', 1));
     LabelCoordPixelY->setText(locale.toString(picture.y(), 'f', 1));
 }

@@ -6,6 +6,7 @@
 #include "foundation/VeltisSettings.h"
 #include "platform/ModalInteraction.h"
 #include "platform/Translation.h"
+#include "platform/UserLocale.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,13 +38,6 @@ QLineEdit *FilteredEdit(const QString &allowedCharacters)
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
     }
     return edit;
-}
-
-QLocale UserLocale()
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
 }
 
 // The edits report a change when the user ends an entry that changed the text.

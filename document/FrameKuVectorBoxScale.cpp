@@ -1,5 +1,6 @@
 // The four rulers of the drawing frame.
 #include "document/FrameKuVectorBox.h"
+#include "platform/UserLocale.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -25,8 +26,7 @@ QString ScaleNumberText(double value)
     // At most four decimals; a value that floating point leaves just below a multiple of
     // 0.0001 shows as that multiple.
     const double tenThousandths = std::trunc(value * 10000 + 0.00005);
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale locale = UserLocale();
     return locale.toString(tenThousandths * 0.0001, 'g', 15);
 }
 

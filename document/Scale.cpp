@@ -1,6 +1,7 @@
 #include "document/Scale.h"
 
 #include "platform/Translation.h"
+#include "platform/UserLocale.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -128,8 +129,7 @@ void TFormScale::CreateComponents()
 
 QString TFormScale::NumberText(double value)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale locale = UserLocale();
     return locale.toString(value, 'g', 15);
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/VeltisSettings.h"
 #include "platform/NumberText.h"
 #include "platform/Translation.h"
+#include "platform/UserLocale.h"
 
 #include <QLocale>
 #include <QMetaEnum>
@@ -196,8 +197,7 @@ QString FormatWithPattern(double value, const QString &pattern)
 {
     const qsizetype point = pattern.indexOf(QLatin1Char('.'));
     const int decimals = point < 0 ? 0 : static_cast<int>(pattern.size() - point - 1);
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    const QLocale locale = UserLocale();
     const QString magnitude = locale.toString(std::fabs(value), 'f', decimals);
     const QString zero = locale.zeroDigit();
     const bool roundsToZero = std::all_of(magnitude.cbegin(), magnitude.cend(), [&](QChar c) {

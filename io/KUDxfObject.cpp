@@ -6,6 +6,7 @@
 #include "io/KUGraphObjectLine.h"
 #include "io/Punit.h"
 #include "platform/SvgPathWriter.h"
+#include "platform/UserLocale.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -173,8 +174,7 @@ QString TKUDxfObject::BuildPathData(double k) const
 
 QString TKUDxfObject::ScaleErrorText(int insUnits) const
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale locale = UserLocale();
     return "Error #85: Scale cannot be calculated.\n\nScale Pixel: " +
            locale.toString(ScalePixel, 'g', 15) +
            "\n Scale Value: " + locale.toString(ScaleValue, 'g', 15) +
