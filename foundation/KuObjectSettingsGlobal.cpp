@@ -4,13 +4,11 @@
 #include "foundation/VeltisSettings.h"
 #include "platform/JsonObject.h"
 #include "platform/NumberText.h"
-#include "platform/TextFileDecoding.h"
+#include "platform/TextFileSaving.h"
 #include "platform/Translation.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -72,15 +70,6 @@ void ReportWrongFileType()
                 _("This file type is not supported."));
 }
 
-// UTF-8, with a byte-order mark only when the text is not plain ASCII.
-QByteArray EncodeSettingsText(const std::string &text)
-{
-    QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
-    const bool plainAscii =
-        std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return (c & 0x80) == 0; });
-    return plainAscii ? bytes : QByteArray("\xEF\xBB\xBF") + bytes;
-}
-
 } // namespace
 
 TJSONObject &AddJSONPair(TJSONObject &json, const QString &key, const QString &value)
@@ -140,10 +129,10 @@ void TKuObjectSettingsGlobal::CreatePropertyList()
 
 bool TKuObjectSettingsGlobal::LoadFromFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QString> text = TextFileSaving::LoadText(fileName);
+    if (!text)
         return false;
-    const QByteArray utf8 = TextFileDecoding::Decode(file.readAll()).toUtf8();
+    const QByteArray utf8 = text->toUtf8();
     rapidjson::Document document;
     if (!JsonText::Parse({utf8.constData(), static_cast<size_t>(utf8.size())}, document))
         return false;
@@ -180,14 +169,8 @@ bool TKuObjectSettingsGlobal::SaveToFile(const QString &fileName, QString *error
     if (ObjectToJSON(&entry, 0))
         entries.PushBack(entryValue, document.GetAllocator());
 
-    QSaveFile file(fileName);
-    const QByteArray bytes = EncodeSettingsText(JsonText::WriteCompact(document) + "\r\n");
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (errorText != nullptr)
-            *errorText = fileName + "\n" + file.errorString();
-        return false;
-    }
-    return true;
+    return TextFileSaving::SaveUtf8Text(
+        fileName, QByteArray::fromStdString(JsonText::WriteCompact(document) + "\r\n"), errorText);
 }
 
 bool TKuObjectSettingsGlobal::SaveSettingsFile()
