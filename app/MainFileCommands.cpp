@@ -176,10 +176,7 @@ bool TFormMain::LoadImage(const QString &fileName)
             SyncZoom->SetValue(1.0);
             LetPendingEventsRun();
             if (m_frame->SetBackgroundBitmap(*page)) {
-                VectorDraw->BackgroundBitmap = &m_frame->BackgroundBitmap();
-                m_frame->SetZoom(SyncZoom->GetValue());
-                LabelImageWidth->setText(QString::number(page->width()));
-                LabelImageHeight->setText(QString::number(page->height()));
+                ShowBackgroundPicture();
                 loaded = SetBackgroundImageData(m_frame->BackgroundBitmap(), PdfPictureName);
             }
         }
@@ -189,10 +186,7 @@ bool TFormMain::LoadImage(const QString &fileName)
                     QString());
     } else {
         LetPendingEventsRun();
-        VectorDraw->BackgroundBitmap = &m_frame->BackgroundBitmap();
-        m_frame->SetZoom(SyncZoom->GetValue());
-        LabelImageWidth->setText(QString::number(m_frame->BackgroundBitmap().width()));
-        LabelImageHeight->setText(QString::number(m_frame->BackgroundBitmap().height()));
+        ShowBackgroundPicture();
         LetPendingEventsRun();
         // The picture's own bytes are kept, so a saved measurement embeds the file unchanged.
         QFile file(fileName);
@@ -217,6 +211,15 @@ bool TFormMain::LoadImage(const QString &fileName)
     return loaded;
 }
 
+void TFormMain::ShowBackgroundPicture()
+{
+    const QImage &picture = m_frame->BackgroundBitmap();
+    VectorDraw->BackgroundBitmap = &picture;
+    m_frame->SetZoom(SyncZoom->GetValue());
+    LabelImageWidth->setText(QString::number(picture.width()));
+    LabelImageHeight->setText(QString::number(picture.height()));
+}
+
 bool TFormMain::SetBackgroundImageData(const QImage &bitmap, const QString &name)
 {
     QByteArray jpeg;
@@ -239,10 +242,7 @@ void TFormMain::TakeMadePicture(const QImage &bitmap, const QString &name)
                     QString());
         return;
     }
-    VectorDraw->BackgroundBitmap = &m_frame->BackgroundBitmap();
-    m_frame->SetZoom(SyncZoom->GetValue());
-    LabelImageWidth->setText(QString::number(bitmap.width()));
-    LabelImageHeight->setText(QString::number(bitmap.height()));
+    ShowBackgroundPicture();
     SetBackgroundImageData(m_frame->BackgroundBitmap(), name);
     EnableTools(true);
     LoadDefaultRuler();
