@@ -182,8 +182,7 @@ bool TFormMain::LoadImage(const QString &fileName)
         }
     } else if (!m_frame->LoadImage(fileName)) {
         LetPendingEventsRun();
-        ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."),
-                    QString());
+        ReportPictureRefused();
     } else {
         LetPendingEventsRun();
         ShowBackgroundPicture();
@@ -209,6 +208,11 @@ bool TFormMain::LoadImage(const QString &fileName)
     }
     ApplicationHint(QString());
     return loaded;
+}
+
+void TFormMain::ReportPictureRefused()
+{
+    ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."), QString());
 }
 
 void TFormMain::ShowBackgroundPicture()
@@ -238,8 +242,7 @@ bool TFormMain::SetBackgroundImageData(const QImage &bitmap, const QString &name
 void TFormMain::TakeMadePicture(const QImage &bitmap, const QString &name)
 {
     if (!m_frame->SetBackgroundBitmap(bitmap)) {
-        ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."),
-                    QString());
+        ReportPictureRefused();
         return;
     }
     ShowBackgroundPicture();
@@ -291,8 +294,7 @@ void TFormMain::ActionCreateImageExecute()
             return;
         QImage bitmap(chosen->Size, QImage::Format_ARGB32);
         if (bitmap.isNull()) {
-            ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."),
-                        QString());
+            ReportPictureRefused();
             return;
         }
         bitmap.fill(QColor::fromRgba(chosen->Color));
@@ -402,8 +404,7 @@ void TFormMain::LoadMeasurement(const QString &fileName)
                     EnableTools(true);
                     BackgroundImageFileName = storedName;
                 } else if (!written) {
-                    ReportError(QStringLiteral("#700"), _("Internal error"),
-                                _("Load image failed."), QString());
+                    ReportPictureRefused();
                     BackgroundImageData.clear();
                     BackgroundImageFileName.clear();
                 }
