@@ -250,6 +250,10 @@ public:
 
     // ==== file commands, control file and default ruler: helpers ============================
     // (MainFileCommands.cpp, MainControlFile.cpp, MainDefaultRuler.cpp)
+    // A picture that could not be loaded or taken as the background.
+    static void ReportPictureRefused();
+    // The frame's new background picture drawn at the current zoom, with its size shown.
+    void ShowBackgroundPicture();
     // Keeps a picture made by the program as Base64 text of its JPEG encoding, with its name.
     bool SetBackgroundImageData(const QImage &bitmap, const QString &name);
     // A picture on the clipboard, made fully opaque; false when there is none (or only text).

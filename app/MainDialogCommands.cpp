@@ -167,11 +167,6 @@ namespace {
 
 const QString PerspectiveCorrectedPictureName = QStringLiteral("veltis_perspective_corrected.jpg");
 
-void ReportPictureRefused()
-{
-    ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."), QString());
-}
-
 } // namespace
 
 void TFormMain::ActionShowCorrectDistortionExecute()

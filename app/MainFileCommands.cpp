@@ -176,23 +176,16 @@ bool TFormMain::LoadImage(const QString &fileName)
             SyncZoom->SetValue(1.0);
             LetPendingEventsRun();
             if (m_frame->SetBackgroundBitmap(*page)) {
-                VectorDraw->BackgroundBitmap = &m_frame->BackgroundBitmap();
-                m_frame->SetZoom(SyncZoom->GetValue());
-                LabelImageWidth->setText(QString::number(page->width()));
-                LabelImageHeight->setText(QString::number(page->height()));
+                ShowBackgroundPicture();
                 loaded = SetBackgroundImageData(m_frame->BackgroundBitmap(), PdfPictureName);
             }
         }
     } else if (!m_frame->LoadImage(fileName)) {
         LetPendingEventsRun();
-        ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."),
-                    QString());
+        ReportPictureRefused();
     } else {
         LetPendingEventsRun();
-        VectorDraw->BackgroundBitmap = &m_frame->BackgroundBitmap();
-        m_frame->SetZoom(SyncZoom->GetValue());
-        LabelImageWidth->setText(QString::number(m_frame->BackgroundBitmap().width()));
-        LabelImageHeight->setText(QString::number(m_frame->BackgroundBitmap().height()));
+        ShowBackgroundPicture();
         LetPendingEventsRun();
         // The picture's own bytes are kept, so a saved measurement embeds the file unchanged.
         QFile file(fileName);
@@ -217,6 +210,20 @@ bool TFormMain::LoadImage(const QString &fileName)
     return loaded;
 }
 
+void TFormMain::ReportPictureRefused()
+{
+    ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."), QString());
+}
+
+void TFormMain::ShowBackgroundPicture()
+{
+    const QImage &picture = m_frame->BackgroundBitmap();
+    VectorDraw->BackgroundBitmap = &picture;
+    m_frame->SetZoom(SyncZoom->GetValue());
+    LabelImageWidth->setText(QString::number(picture.width()));
+    LabelImageHeight->setText(QString::number(picture.height()));
+}
+
 bool TFormMain::SetBackgroundImageData(const QImage &bitmap, const QString &name)
 {
     QByteArray jpeg;
@@ -235,14 +242,10 @@ bool TFormMain::SetBackgroundImageData(const QImage &bitmap, const QString &name
 void TFormMain::TakeMadePicture(const QImage &bitmap, const QString &name)
 {
     if (!m_frame->SetBackgroundBitmap(bitmap)) {
-        ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."),
-                    QString());
+        ReportPictureRefused();
         return;
     }
-    VectorDraw->BackgroundBitmap = &m_frame->BackgroundBitmap();
-    m_frame->SetZoom(SyncZoom->GetValue());
-    LabelImageWidth->setText(QString::number(bitmap.width()));
-    LabelImageHeight->setText(QString::number(bitmap.height()));
+    ShowBackgroundPicture();
     SetBackgroundImageData(m_frame->BackgroundBitmap(), name);
     EnableTools(true);
     LoadDefaultRuler();
@@ -291,8 +294,7 @@ void TFormMain::ActionCreateImageExecute()
             return;
         QImage bitmap(chosen->Size, QImage::Format_ARGB32);
         if (bitmap.isNull()) {
-            ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."),
-                        QString());
+            ReportPictureRefused();
             return;
         }
         bitmap.fill(QColor::fromRgba(chosen->Color));
@@ -402,8 +404,7 @@ void TFormMain::LoadMeasurement(const QString &fileName)
                     EnableTools(true);
                     BackgroundImageFileName = storedName;
                 } else if (!written) {
-                    ReportError(QStringLiteral("#700"), _("Internal error"),
-                                _("Load image failed."), QString());
+                    ReportPictureRefused();
                     BackgroundImageData.clear();
                     BackgroundImageFileName.clear();
                 }
