@@ -23,7 +23,6 @@ public:
     void SetAngle(double value) { SetShapeAngle(value); }
     // The curve as path data in the paint box's own frame, as last computed.
     const QString &GetPathText() const { return m_curve.PathText; }
-    double GetCurveLength() const { return m_curve.Length; }
 
     void Draw(QPainter &canvas) override;
 

@@ -79,11 +79,6 @@ void TKuVectorObjectBezierClosed::CountPixelArea()
     PixelArea = PointListGeometry::CountCoveredArea(outline, left, top, width, height);
 }
 
-QRectF TKuVectorObjectBezierClosed::GetCurveBounds() const
-{
-    return SmoothCurve::BoundsOf(m_curve);
-}
-
 double TKuVectorObjectBezierClosed::GetPerimeter() const
 {
     return SmoothCurve::MeasuredLength(m_curve, MarkerPoints());

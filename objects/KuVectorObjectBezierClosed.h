@@ -26,9 +26,6 @@ public:
     double GetAngle() const { return GetShapeAngle(); }
     void SetAngle(double value) { SetShapeAngle(value); }
     const QString &GetPathText() const { return m_curve.PathText; }
-    double GetCurveLength() const { return m_curve.Length; }
-    // Bounds of the curve's samples in the paint box's frame.
-    QRectF GetCurveBounds() const;
 
     void Draw(QPainter &canvas) override;
 

@@ -1,5 +1,6 @@
 #include "objects/KuVectorObjectCircle.h"
 
+#include "objects/PointListProperties.h"
 #include "platform/Translation.h"
 
 #include <QPainter>
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+using PointListProperties::Details;
 
 TKuVectorObjectCircle::TKuVectorObjectCircle(TKuVectorDraw *vectorDraw, TPointD point1,
                                              TPointD point2, TPointD point3, TPointD point4,

@@ -4,6 +4,7 @@
 #include "foundation/Brevix.h"
 #include "foundation/Propertytools.h"
 #include "geometry/ConvertPolarRectangular.h"
+#include "objects/PointListProperties.h"
 #include "platform/JsonObject.h"
 #include "platform/Translation.h"
 
@@ -13,23 +14,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace {
 
 constexpr double DegreesPerRadian = 57.29577951308232;
 
-std::unique_ptr<TKuPropertyDetails> Details(const QString &caption, TKuPropertyType type,
-                                            TKuPropertyUnitType unit,
-                                            const QString &items = QString())
-{
-    return std::make_unique<TKuPropertyDetails>(caption, type, unit, items,
-                                                std::numeric_limits<double>::lowest(),
-                                                std::numeric_limits<double>::max());
-}
-
 } // namespace
+
+using PointListProperties::Details;
 
 TKuVectorObjectLine::TKuVectorObjectLine(TKuVectorDraw *vectorDraw, TPointD point1, TPointD point2,
                                          bool creating)
@@ -61,13 +54,8 @@ void TKuVectorObjectLine::CreatePropertyList()
     const QString twoStates = _("Draw") + QLatin1Char(',') + _("Hide");
     const QString point = _("Point");
     PropertyList.Clear();
-    PropertyList.Add("Tag", Details(_("Tag"), ptText, putNone));
-    PropertyList.Add("UserText", Details(_("Text"), ptText, putNone));
-    PropertyList.Add("ShowAutoText", Details(_("Show Auto Text"), ptBool, putNone, twoStates));
-    PropertyList.Add("FontSize", Details(_("Font Size"), ptFloat, putNone));
-    PropertyList.Add("FontName", Details(_("Font Name"), ptFontName, putNone));
-    PropertyList.Add("LineThickness", Details(_("Line Thickness"), ptFloat, putNone));
-    PropertyList.Add("StrokeColor", Details(_("Stroke Color"), ptColor, putNone));
+    PointListProperties::AddLabelEntries(PropertyList);
+    PointListProperties::AddStrokeEntries(PropertyList);
     PropertyList.Add("DrawArrow", Details(_("Draw Arrow"), ptBool, putNone, twoStates));
     PropertyList.Add("Point1X", Details(point + QStringLiteral(" 1 X"), ptFloat, putUnit));
     PropertyList.Add("Point1Y", Details(point + QStringLiteral(" 1 Y"), ptFloat, putUnit));

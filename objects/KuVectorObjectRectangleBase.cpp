@@ -3,6 +3,7 @@
 #include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
 #include "foundation/Propertytools.h"
+#include "objects/PointListProperties.h"
 #include "platform/JsonObject.h"
 #include "platform/Translation.h"
 
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace {
@@ -97,6 +97,8 @@ TCornerSides ProjectedSides(TPointD opposite, TPointD next, TPointD previous, TP
 
 } // namespace
 
+using PointListProperties::Details;
+
 TKuVectorObjectRectangleBase::TKuVectorObjectRectangleBase(TKuVectorDraw *vectorDraw,
                                                            TPointD point1, TPointD point2,
                                                            TPointD point3, TPointD point4,
@@ -128,16 +130,6 @@ void TKuVectorObjectRectangleBase::CreateCornerMarkers(TPointD point1, TPointD p
     Update(nullptr);
     if (creating)
         Marker(2)->HandleMouseDown(nullptr, Qt::LeftButton, Qt::NoModifier, point3.x(), point3.y());
-}
-
-std::unique_ptr<TKuPropertyDetails> TKuVectorObjectRectangleBase::Details(const QString &caption,
-                                                                          TKuPropertyType type,
-                                                                          TKuPropertyUnitType unit,
-                                                                          const QString &items)
-{
-    return std::make_unique<TKuPropertyDetails>(caption, type, unit, items,
-                                                std::numeric_limits<double>::lowest(),
-                                                std::numeric_limits<double>::max());
 }
 
 std::unique_ptr<TKuPropertyDetails> TKuVectorObjectRectangleBase::FamilyEntry(std::string_view name)

@@ -90,9 +90,6 @@ public:
     bool Regular = false;
 
 protected:
-    static std::unique_ptr<TKuPropertyDetails> Details(const QString &caption, TKuPropertyType type,
-                                                       TKuPropertyUnitType unit,
-                                                       const QString &items = QString());
     // Appends the entries of these published properties; each has the same caption, type and
     // unit in every list of the family.
     static void AddEntries(TKuPropertyList &list, std::initializer_list<std::string_view> names);
