@@ -200,8 +200,8 @@ bool TFormAutoUpdate::ConfirmStart(const QString &fileName) const
 {
     const QString question =
         _("The setup program was saved as \"%1\". Start it now and end the program?").arg(fileName);
-    return Modal().AskYesNo(_("Check for Updates"), question, TModalIcon::Question) ==
-           TModalAnswer::Yes;
+    return Modal().AskYesNo(_("Check for Updates"), question, TModalIcon::Question,
+                            TModalAnswer::Yes) == TModalAnswer::Yes;
 }
 
 void TFormAutoUpdate::ButtonMoreInfoClick()

@@ -283,7 +283,7 @@ void TFormMain::FormCloseQuery(bool &CanClose)
         ClosePropertyEditor();
         switch (Modal().AskYesNoCancel(_("Confirm"),
                                        _("Do you want to save the measurement changes?"),
-                                       TModalIcon::Question)) {
+                                       TModalIcon::Question, TModalAnswer::No)) {
         case TModalAnswer::Yes:
             CanClose = SaveMeasurement(true);
             break;

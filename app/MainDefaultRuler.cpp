@@ -83,7 +83,7 @@ void TFormMain::MenuItemSaveRulerAsDefaultClick()
             if (Modal().AskYesNo(
                     _("Confirmation"),
                     _("No ruler defined. Do you want to delete the saved default ruler?"),
-                    TModalIcon::Question) == TModalAnswer::Yes)
+                    TModalIcon::Question, TModalAnswer::Yes) == TModalAnswer::Yes)
                 QFile::remove(GetRulerFileName());
             return;
         }

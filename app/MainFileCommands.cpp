@@ -141,7 +141,7 @@ bool TFormMain::ConfirmDeleteObjects()
         return true;
     switch (Modal().AskYesNoCancel(_("Confirmation"),
                                    _("Do you want to delete the existing objects?"),
-                                   TModalIcon::Question)) {
+                                   TModalIcon::Question, TModalAnswer::No)) {
     case TModalAnswer::Yes:
         VectorDraw->Clear();
         return true;

@@ -256,7 +256,7 @@ bool TFormMain::ConfirmReplaceRuler()
         return true;
     if (Modal().AskYesNo(_("Confirm"),
                          _("Ruler already exists. Do you want to delete the existing ruler?"),
-                         TModalIcon::Question) != TModalAnswer::Yes)
+                         TModalIcon::Question, TModalAnswer::Yes) != TModalAnswer::Yes)
         return false;
     VectorDraw->DeleteObject(rulerIndex);
     return true;

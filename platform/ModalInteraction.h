@@ -34,11 +34,13 @@ public:
 
     // A message with the single OK button.
     virtual void ShowMessage(const QString &title, const QString &text, TModalIcon icon) = 0;
-    // Yes or No.
-    virtual TModalAnswer AskYesNo(const QString &title, const QString &text, TModalIcon icon) = 0;
-    // Yes, No or Cancel; closing the box counts as Cancel.
-    virtual TModalAnswer AskYesNoCancel(const QString &title, const QString &text,
-                                        TModalIcon icon) = 0;
+    // Yes or No; defaultAnswer (Yes or No) is the button that Enter presses.
+    virtual TModalAnswer AskYesNo(const QString &title, const QString &text, TModalIcon icon,
+                                  TModalAnswer defaultAnswer) = 0;
+    // Yes, No or Cancel; closing the box counts as Cancel. defaultAnswer (Yes, No or Cancel) is
+    // the button that Enter presses.
+    virtual TModalAnswer AskYesNoCancel(const QString &title, const QString &text, TModalIcon icon,
+                                        TModalAnswer defaultAnswer) = 0;
     // std::nullopt when the user cancels.
     virtual std::optional<TFileDialogResult> AskOpenFileName(const TFileDialogRequest &request) = 0;
     virtual std::optional<TFileDialogResult> AskSaveFileName(const TFileDialogRequest &request) = 0;

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -29,15 +30,36 @@ QMessageBox::Icon BoxIcon(TModalIcon icon)
 }
 
 // Texts are shown as plain text: file names and messages may hold "<" or "&".
-QMessageBox::StandardButton RunBox(QWidget *owner, const QString &title, const QString &text,
-                                   TModalIcon icon, QMessageBox::StandardButtons buttons,
-                                   QMessageBox::StandardButton escapeButton)
+std::unique_ptr<QMessageBox> MakeBox(QWidget *owner, const QString &title, const QString &text,
+                                     TModalIcon icon, QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton,
+                                     QMessageBox::StandardButton escapeButton)
 {
-    QMessageBox box(BoxIcon(icon), title, text, buttons, owner);
-    box.setTextFormat(Qt::PlainText);
-    box.setEscapeButton(escapeButton);
-    const int result = box.exec();
-    return static_cast<QMessageBox::StandardButton>(result);
+    auto box = std::make_unique<QMessageBox>(BoxIcon(icon), title, text, buttons, owner);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(defaultButton);
+    box->setEscapeButton(escapeButton);
+    return box;
+}
+
+QMessageBox::StandardButton RunBox(QMessageBox &box)
+{
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QMessageBox::StandardButton ButtonOf(TModalAnswer answer)
+{
+    switch (answer) {
+    case TModalAnswer::Yes:
+        return QMessageBox::Yes;
+    case TModalAnswer::No:
+        return QMessageBox::No;
+    case TModalAnswer::Ok:
+        return QMessageBox::Ok;
+    case TModalAnswer::Cancel:
+        break;
+    }
+    return QMessageBox::Cancel;
 }
 
 TModalAnswer AnswerOf(QMessageBox::StandardButton button)
@@ -101,31 +123,40 @@ bool QtModalInteraction::CanShowDialogs(const QString &title, const QString &tex
     return false;
 }
 
+std::unique_ptr<QMessageBox> QtModalInteraction::QuestionBox(QWidget *owner, const QString &title,
+                                                             const QString &text, TModalIcon icon,
+                                                             bool withCancel,
+                                                             TModalAnswer defaultAnswer)
+{
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (withCancel)
+        buttons |= QMessageBox::Cancel;
+    return MakeBox(owner, title, text, icon, buttons, ButtonOf(defaultAnswer),
+                   withCancel ? QMessageBox::Cancel : QMessageBox::No);
+}
+
 void QtModalInteraction::ShowMessage(const QString &title, const QString &text, TModalIcon icon)
 {
     if (!CanShowDialogs(title, text))
         return;
-    RunBox(Owner(), title, text, icon, QMessageBox::Ok, QMessageBox::Ok);
+    RunBox(*MakeBox(Owner(), title, text, icon, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok));
 }
 
 TModalAnswer QtModalInteraction::AskYesNo(const QString &title, const QString &text,
-                                          TModalIcon icon)
+                                          TModalIcon icon, TModalAnswer defaultAnswer)
 {
     if (!CanShowDialogs(title, text))
         return TModalAnswer::No;
-    const auto button =
-        RunBox(Owner(), title, text, icon, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto button = RunBox(*QuestionBox(Owner(), title, text, icon, false, defaultAnswer));
     return button == QMessageBox::Yes ? TModalAnswer::Yes : TModalAnswer::No;
 }
 
 TModalAnswer QtModalInteraction::AskYesNoCancel(const QString &title, const QString &text,
-                                                TModalIcon icon)
+                                                TModalIcon icon, TModalAnswer defaultAnswer)
 {
     if (!CanShowDialogs(title, text))
         return TModalAnswer::Cancel;
-    return AnswerOf(RunBox(Owner(), title, text, icon,
-                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                           QMessageBox::Cancel));
+    return AnswerOf(RunBox(*QuestionBox(Owner(), title, text, icon, true, defaultAnswer)));
 }
 
 std::optional<TFileDialogResult>

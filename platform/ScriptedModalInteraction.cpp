@@ -53,16 +53,28 @@ ScriptedModalInteraction::TakeAnswer(std::initializer_list<TAnswerKind> fitting,
     return answer;
 }
 
+void ScriptedModalInteraction::RecordQuestion(TCallKind kind, const QString &title,
+                                              const QString &text, TModalIcon icon,
+                                              TModalAnswer defaultAnswer,
+                                              std::initializer_list<TModalAnswer> buttons)
+{
+    m_calls.push_back({kind, title, text, icon, defaultAnswer, {}, {}});
+    if (std::find(buttons.begin(), buttons.end(), defaultAnswer) == buttons.end())
+        m_problems << QString("Question \"%1\" has a default answer that is none of its buttons")
+                          .arg(title);
+}
+
 void ScriptedModalInteraction::ShowMessage(const QString &title, const QString &text,
                                            TModalIcon icon)
 {
-    m_calls.push_back({TCallKind::Message, title, text, icon, {}, {}});
+    m_calls.push_back({TCallKind::Message, title, text, icon, TModalAnswer::Ok, {}, {}});
 }
 
 TModalAnswer ScriptedModalInteraction::AskYesNo(const QString &title, const QString &text,
-                                                TModalIcon icon)
+                                                TModalIcon icon, TModalAnswer defaultAnswer)
 {
-    m_calls.push_back({TCallKind::YesNo, title, text, icon, {}, {}});
+    RecordQuestion(TCallKind::YesNo, title, text, icon, defaultAnswer,
+                   {TModalAnswer::Yes, TModalAnswer::No});
     const auto answer = TakeAnswer({TAnswerKind::Button}, "Yes/No question \"" + title + "\"");
     if (answer && answer->Button == TModalAnswer::Yes)
         return TModalAnswer::Yes;
@@ -70,9 +82,10 @@ TModalAnswer ScriptedModalInteraction::AskYesNo(const QString &title, const QStr
 }
 
 TModalAnswer ScriptedModalInteraction::AskYesNoCancel(const QString &title, const QString &text,
-                                                      TModalIcon icon)
+                                                      TModalIcon icon, TModalAnswer defaultAnswer)
 {
-    m_calls.push_back({TCallKind::YesNoCancel, title, text, icon, {}, {}});
+    RecordQuestion(TCallKind::YesNoCancel, title, text, icon, defaultAnswer,
+                   {TModalAnswer::Yes, TModalAnswer::No, TModalAnswer::Cancel});
     const auto answer =
         TakeAnswer({TAnswerKind::Button}, "Yes/No/Cancel question \"" + title + "\"");
     if (!answer || answer->Button == TModalAnswer::Ok)
@@ -83,7 +96,7 @@ TModalAnswer ScriptedModalInteraction::AskYesNoCancel(const QString &title, cons
 std::optional<TFileDialogResult>
 ScriptedModalInteraction::AnswerFileDialog(TCallKind kind, const TFileDialogRequest &request)
 {
-    m_calls.push_back({kind, request.Title, {}, TModalIcon::None, request, {}});
+    m_calls.push_back({kind, request.Title, {}, TModalIcon::None, TModalAnswer::Ok, request, {}});
     const auto answer = TakeAnswer({TAnswerKind::FileName, TAnswerKind::Cancel},
                                    "File dialog \"" + request.Title + "\"");
     if (!answer || answer->Kind == TAnswerKind::Cancel)
@@ -106,7 +119,8 @@ ScriptedModalInteraction::AskSaveFileName(const TFileDialogRequest &request)
 std::optional<QString> ScriptedModalInteraction::AskText(const QString &title, const QString &label,
                                                          const QString &initialText)
 {
-    m_calls.push_back({TCallKind::Text, title, label, TModalIcon::None, {}, initialText});
+    m_calls.push_back(
+        {TCallKind::Text, title, label, TModalIcon::None, TModalAnswer::Ok, {}, initialText});
     const auto answer =
         TakeAnswer({TAnswerKind::Text, TAnswerKind::Cancel}, "Text input \"" + title + "\"");
     if (!answer || answer->Kind == TAnswerKind::Cancel)

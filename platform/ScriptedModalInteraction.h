@@ -10,7 +10,8 @@
 // nothing is shown. It installs itself for its lifetime and then puts back what was installed.
 //
 // A call that finds no fitting answer at the head of the queue gets the cautious default (No,
-// Cancel, no file name, no text), leaves the queue as it is, and is noted in Problems().
+// Cancel, no file name, no text), leaves the queue as it is, and is noted in Problems(). So is
+// a question whose default answer is none of its buttons.
 class ScriptedModalInteraction : public ModalInteraction {
 public:
     enum class TCallKind { Message, YesNo, YesNoCancel, OpenFileName, SaveFileName, Text };
@@ -20,6 +21,8 @@ public:
         QString Title;
         QString Text; // the message, question or input label
         TModalIcon Icon = TModalIcon::None;
+        // The button that Enter presses: the question's default, else Ok.
+        TModalAnswer DefaultAnswer = TModalAnswer::Ok;
         TFileDialogRequest FileRequest; // file dialogs only
         QString InitialText;            // text input only
     };
@@ -41,9 +44,10 @@ public:
     bool AllAnswersUsed() const { return m_answers.empty(); }
 
     void ShowMessage(const QString &title, const QString &text, TModalIcon icon) override;
-    TModalAnswer AskYesNo(const QString &title, const QString &text, TModalIcon icon) override;
-    TModalAnswer AskYesNoCancel(const QString &title, const QString &text,
-                                TModalIcon icon) override;
+    TModalAnswer AskYesNo(const QString &title, const QString &text, TModalIcon icon,
+                          TModalAnswer defaultAnswer) override;
+    TModalAnswer AskYesNoCancel(const QString &title, const QString &text, TModalIcon icon,
+                                TModalAnswer defaultAnswer) override;
     std::optional<TFileDialogResult> AskOpenFileName(const TFileDialogRequest &request) override;
     std::optional<TFileDialogResult> AskSaveFileName(const TFileDialogRequest &request) override;
     std::optional<QString> AskText(const QString &title, const QString &label,
@@ -60,6 +64,8 @@ private:
 
     std::optional<TAnswer> TakeAnswer(std::initializer_list<TAnswerKind> fitting,
                                       const QString &callDescription);
+    void RecordQuestion(TCallKind kind, const QString &title, const QString &text, TModalIcon icon,
+                        TModalAnswer defaultAnswer, std::initializer_list<TModalAnswer> buttons);
     std::optional<TFileDialogResult> AnswerFileDialog(TCallKind kind,
                                                       const TFileDialogRequest &request);
 

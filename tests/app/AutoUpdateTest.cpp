@@ -113,6 +113,9 @@ TEST_F(AutoUpdateDialog, ConfirmedDownloadStartsTheSetupAndEndsTheProgram)
     modal.QueueAnswer(TModalAnswer::Yes);
     dialog.ButtonUpdate->click();
     EXPECT_TRUE(MemoLines().contains("Download completed."));
+    const auto questions = modal.CallsOf(ScriptedModalInteraction::TCallKind::YesNo);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].DefaultAnswer, TModalAnswer::Yes);
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(QFileInfo(started[0]).size(), setup.size());
     EXPECT_TRUE(QFileInfo(started[0]).isExecutable());

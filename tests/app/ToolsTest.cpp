@@ -198,7 +198,7 @@ TEST_F(Tools, RulerToolWithAnExistingRulerKeepsEverythingOnNo)
 // into the event loop.
 class ThrowingQuestion : public ScriptedModalInteraction {
 public:
-    TModalAnswer AskYesNo(const QString &, const QString &, TModalIcon) override
+    TModalAnswer AskYesNo(const QString &, const QString &, TModalIcon, TModalAnswer) override
     {
         throw std::runtime_error("no answer");
     }

@@ -31,9 +31,11 @@ TEST(ScriptedModal, QueuedAnswersAreGivenInOrderAndEveryCallIsRecorded)
     modal.QueueText("typed");
 
     Modal().ShowMessage("Info", "Done.", TModalIcon::Information);
-    EXPECT_EQ(Modal().AskYesNo("Delete", "Delete it?", TModalIcon::Question), TModalAnswer::Yes);
-    EXPECT_EQ(Modal().AskYesNoCancel("Save", "Save changes?", TModalIcon::Warning),
-              TModalAnswer::Cancel);
+    EXPECT_EQ(Modal().AskYesNo("Delete", "Delete it?", TModalIcon::Question, TModalAnswer::Yes),
+              TModalAnswer::Yes);
+    EXPECT_EQ(
+        Modal().AskYesNoCancel("Save", "Save changes?", TModalIcon::Warning, TModalAnswer::No),
+        TModalAnswer::Cancel);
     TFileDialogRequest request;
     request.Title = "Save measurement";
     request.Filters = {"Pictures (*.png)", "Measurements (*.zlt)"};
@@ -47,7 +49,9 @@ TEST(ScriptedModal, QueuedAnswersAreGivenInOrderAndEveryCallIsRecorded)
     EXPECT_EQ(modal.Calls()[0].Kind, TCallKind::Message);
     EXPECT_EQ(modal.Calls()[0].Icon, TModalIcon::Information);
     EXPECT_EQ(modal.Calls()[1].Text, QString("Delete it?"));
+    EXPECT_EQ(modal.Calls()[1].DefaultAnswer, TModalAnswer::Yes);
     EXPECT_EQ(modal.Calls()[2].Icon, TModalIcon::Warning);
+    EXPECT_EQ(modal.Calls()[2].DefaultAnswer, TModalAnswer::No);
     EXPECT_EQ(modal.Calls()[3].FileRequest.Filters.size(), 2);
     EXPECT_EQ(modal.Calls()[4].InitialText, QString("old"));
     EXPECT_TRUE(modal.AllAnswersUsed());
@@ -59,14 +63,44 @@ TEST(ScriptedModal, CallWithoutAFittingAnswerGetsTheCautiousDefaultAndIsNoted)
     ScriptedModalInteraction modal;
     modal.QueueText("for the text input");
 
-    EXPECT_EQ(Modal().AskYesNo("Q", "?", TModalIcon::Question), TModalAnswer::No);
-    EXPECT_EQ(Modal().AskYesNoCancel("Q", "?", TModalIcon::Question), TModalAnswer::Cancel);
+    EXPECT_EQ(Modal().AskYesNo("Q", "?", TModalIcon::Question, TModalAnswer::Yes),
+              TModalAnswer::No);
+    EXPECT_EQ(Modal().AskYesNoCancel("Q", "?", TModalIcon::Question, TModalAnswer::Yes),
+              TModalAnswer::Cancel);
     EXPECT_EQ(Modal().AskOpenFileName({}), std::nullopt);
 
     EXPECT_EQ(modal.Problems().size(), 3);
     EXPECT_FALSE(modal.AllAnswersUsed());
     EXPECT_EQ(Modal().AskText("T", "label", ""), QString("for the text input"));
 }
+
+struct TForeignDefaultCase {
+    const char *Name;
+    bool WithCancel;
+    TModalAnswer Default;
+};
+
+class ForeignDefaults : public ::testing::TestWithParam<TForeignDefaultCase> {};
+
+TEST_P(ForeignDefaults, DefaultThatIsNoButtonOfTheQuestionIsNoted)
+{
+    ScriptedModalInteraction modal;
+    modal.QueueAnswer(TModalAnswer::Yes);
+    const TForeignDefaultCase &c = GetParam();
+    if (c.WithCancel)
+        Modal().AskYesNoCancel("Q", "?", TModalIcon::Question, c.Default);
+    else
+        Modal().AskYesNo("Q", "?", TModalIcon::Question, c.Default);
+    EXPECT_EQ(modal.Problems().size(), 1);
+    EXPECT_TRUE(modal.AllAnswersUsed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, ForeignDefaults,
+    ::testing::Values(TForeignDefaultCase{"YesNoOnCancel", false, TModalAnswer::Cancel},
+                      TForeignDefaultCase{"YesNoOnOk", false, TModalAnswer::Ok},
+                      TForeignDefaultCase{"YesNoCancelOnOk", true, TModalAnswer::Ok}),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(ScriptedModal, QueuedCancelCancelsAFileDialogOrTextInput)
 {
