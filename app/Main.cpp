@@ -337,12 +337,13 @@ void TFormMain::ScrollBoxDrawDragDrop(const QStringList &fileNames)
         return;
     raise();
     RunReportedCommand([&] {
-        if (!ConfirmDeleteObjects())
+        const TExistingObjects existing = ConfirmDeleteObjects();
+        if (existing == TExistingObjects::Cancel)
             return;
         const QString &first = fileNames.first();
         if (QFileInfo(first).suffix().toLower() == QLatin1String("zlt"))
-            LoadMeasurement(first);
-        else if (LoadImage(first))
+            LoadMeasurement(first, existing);
+        else if (LoadImage(first, existing))
             EnableTools(true);
     });
     EnableTimer(TimerZoom);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class ColorComboBox;
 class DrawingScene;
@@ -33,6 +34,10 @@ class TKuObjectSettingsGlobal;
 class TKuVectorDraw;
 class TKuVectorObject;
 class TSyncTrackBarEdit;
+
+// The answer to "Do you want to delete the existing objects?" before the drawing gets a new
+// picture or measurement. Deleted objects go only once the new one has really been read.
+enum class TExistingObjects { Cancel, Keep, Delete };
 
 // The main window: tool bar, drawing frame with the measurement document, object tree with the
 // totals, status bar and the menus. It owns the document, the settings object and the zoom
@@ -197,9 +202,10 @@ public:
     void ShowMousePosition(QPoint screenPosition);
 
     // ---- File and Edit menus (MainFileCommands.cpp) ------------------------------------------
-    bool ConfirmDeleteObjects();
-    bool LoadImage(const QString &fileName);
-    void LoadMeasurement(const QString &fileName);
+    TExistingObjects ConfirmDeleteObjects();
+    bool LoadImage(const QString &fileName, TExistingObjects existing = TExistingObjects::Keep);
+    void LoadMeasurement(const QString &fileName,
+                         TExistingObjects existing = TExistingObjects::Keep);
     bool SaveMeasurement(bool withImage);
     void SelectAllObjects();
     void ActionLoadImageExecute();
@@ -436,7 +442,15 @@ private:
     QMetaObject::Connection m_pixelUnitConnection;
 
     // ==== file commands, control file and default ruler =====================================
-    void TakeMadePicture(const QImage &bitmap, const QString &name);
+    // A new background picture, read whole before anything of the drawing changes.
+    struct TNewPicture;
+    std::optional<TNewPicture> ReadPictureFile(const QString &fileName);
+    std::optional<TNewPicture> ReadPdfPage(const QString &fileName);
+    // The new picture becomes the background, then the objects go when the user said so.
+    bool TakeNewPicture(const TNewPicture &picture, TExistingObjects existing);
+    void TakeMadePicture(const QImage &bitmap, const QString &name, TExistingObjects existing);
+    // The picture that the measurement just loaded carries, as its background.
+    void TakeEmbeddedPicture();
     bool SaveDrawingImage(const QString &fileName, const QByteArray &format,
                           QString &errorText) const;
     // =========================================================================================

@@ -83,7 +83,8 @@ void TFormMain::ReadControlFile(const QString &argument)
         ToolBarSave->setVisible(ShowSaveButton);
         if (!ImageFile.isEmpty() && QFileInfo(ImageFile).isFile()) {
             LeaveMultiInsertAndShowObjects();
-            if (ConfirmDeleteObjects() && LoadImage(ImageFile))
+            const TExistingObjects existing = ConfirmDeleteObjects();
+            if (existing != TExistingObjects::Cancel && LoadImage(ImageFile, existing))
                 EnableTools(true);
             EditResultImageFileName->setText(OutputImageFilenameFormat);
             EditResultDataFileName->setText(OutputDataFilenameFormat);

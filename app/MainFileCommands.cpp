@@ -133,22 +133,42 @@ std::optional<QImage> ChoosePdfPage(const QString &fileName)
 
 // ---- the background picture ---------------------------------------------------------------------
 
-bool TFormMain::ConfirmDeleteObjects()
+struct TFormMain::TNewPicture {
+    QImage Bitmap;
+    QString Data; // Base64 text of the bytes a measurement embeds
+    QString Name;
+};
+
+namespace {
+
+// A picture made by the program is kept as its JPEG encoding; nothing when it cannot be encoded.
+std::optional<QString> JpegBase64(const QImage &bitmap)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!bitmap.save(&buffer, "jpg"))
+        return std::nullopt;
+    return Base64Text::EncodeLines(jpeg);
+}
+
+} // namespace
+
+TExistingObjects TFormMain::ConfirmDeleteObjects()
 {
     if (VectorDraw == nullptr)
-        return false;
+        return TExistingObjects::Cancel;
     if (VectorDraw->GetObjectCount() == 0)
-        return true;
+        return TExistingObjects::Keep;
     switch (Modal().AskYesNoCancel(_("Confirmation"),
                                    _("Do you want to delete the existing objects?"),
                                    TModalIcon::Question, TModalAnswer::No)) {
     case TModalAnswer::Yes:
-        VectorDraw->Clear();
-        return true;
+        return TExistingObjects::Delete;
     case TModalAnswer::No:
-        return true;
+        return TExistingObjects::Keep;
     default:
-        return false;
+        return TExistingObjects::Cancel;
     }
 }
 
@@ -158,56 +178,78 @@ void TFormMain::ActionLoadImageExecute()
         LeaveMultiInsertAndShowObjects();
         const std::optional<TFileDialogResult> chosen =
             Modal().AskOpenFileName(PictureOpenRequest());
-        if (!chosen || !ConfirmDeleteObjects())
+        if (!chosen)
             return;
-        if (LoadImage(chosen->FileName))
+        const TExistingObjects existing = ConfirmDeleteObjects();
+        if (existing == TExistingObjects::Cancel)
+            return;
+        if (LoadImage(chosen->FileName, existing))
             EnableTools(true);
     });
 }
 
-bool TFormMain::LoadImage(const QString &fileName)
+bool TFormMain::LoadImage(const QString &fileName, TExistingObjects existing)
 {
     if (VectorDraw == nullptr)
         return false;
-    bool loaded = false;
-    if (QFileInfo(fileName).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
-        const std::optional<QImage> page = ChoosePdfPage(fileName);
-        if (page) {
-            SyncZoom->SetValue(1.0);
-            LetPendingEventsRun();
-            if (m_frame->SetBackgroundBitmap(*page)) {
-                ShowBackgroundPicture();
-                loaded = SetBackgroundImageData(m_frame->BackgroundBitmap(), PdfPictureName);
-            }
-        }
-    } else if (!m_frame->LoadImage(fileName)) {
-        LetPendingEventsRun();
-        ReportPictureRefused();
-    } else {
-        LetPendingEventsRun();
-        ShowBackgroundPicture();
-        LetPendingEventsRun();
-        // The picture's own bytes are kept, so a saved measurement embeds the file unchanged.
-        QFile file(fileName);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.readAll();
-            if (file.error() == QFileDevice::NoError) {
-                BackgroundImageData = Base64Text::EncodeLines(bytes);
-                BackgroundImageFileName = QFileInfo(fileName).fileName();
-                loaded = true;
-            }
-        }
-        if (!loaded)
-            ShowFileError(file.errorString() + "\n" + fileName);
-    }
-    if (loaded) {
-        LoadDefaultRuler();
-    } else {
-        BackgroundImageData.clear();
-        BackgroundImageFileName.clear();
-    }
+    const bool isPdf =
+        QFileInfo(fileName).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+    const std::optional<TNewPicture> picture =
+        isPdf ? ReadPdfPage(fileName) : ReadPictureFile(fileName);
+    const bool loaded = picture && TakeNewPicture(*picture, existing);
     ApplicationHint(QString());
     return loaded;
+}
+
+std::optional<TFormMain::TNewPicture> TFormMain::ReadPdfPage(const QString &fileName)
+{
+    const std::optional<QImage> page = ChoosePdfPage(fileName);
+    if (!page)
+        return std::nullopt;
+    SyncZoom->SetValue(1.0);
+    LetPendingEventsRun();
+    std::optional<QString> data = JpegBase64(*page);
+    if (!data) {
+        ReportPictureRefused();
+        return std::nullopt;
+    }
+    return TNewPicture{*page, *data, PdfPictureName};
+}
+
+std::optional<TFormMain::TNewPicture> TFormMain::ReadPictureFile(const QString &fileName)
+{
+    std::optional<QImage> bitmap = TFrameKuVectorBox::ReadImage(fileName);
+    LetPendingEventsRun();
+    if (!bitmap) {
+        ReportPictureRefused();
+        return std::nullopt;
+    }
+    // The picture's own bytes are kept, so a saved measurement embeds the file unchanged.
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return TNewPicture{std::move(*bitmap), Base64Text::EncodeLines(bytes),
+                               QFileInfo(fileName).fileName()};
+    }
+    ShowFileError(file.errorString() + "\n" + fileName);
+    return std::nullopt;
+}
+
+bool TFormMain::TakeNewPicture(const TNewPicture &picture, TExistingObjects existing)
+{
+    if (!m_frame->SetBackgroundBitmap(picture.Bitmap)) {
+        ReportPictureRefused();
+        return false;
+    }
+    if (existing == TExistingObjects::Delete)
+        VectorDraw->Clear();
+    ShowBackgroundPicture();
+    LetPendingEventsRun();
+    BackgroundImageData = picture.Data;
+    BackgroundImageFileName = picture.Name;
+    LoadDefaultRuler();
+    return true;
 }
 
 void TFormMain::ReportPictureRefused()
@@ -226,29 +268,27 @@ void TFormMain::ShowBackgroundPicture()
 
 bool TFormMain::SetBackgroundImageData(const QImage &bitmap, const QString &name)
 {
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    if (!bitmap.save(&buffer, "jpg")) {
+    const std::optional<QString> data = JpegBase64(bitmap);
+    if (!data) {
         BackgroundImageData.clear();
         BackgroundImageFileName.clear();
         return false;
     }
     BackgroundImageFileName = name;
-    BackgroundImageData = Base64Text::EncodeLines(jpeg);
+    BackgroundImageData = *data;
     return true;
 }
 
-void TFormMain::TakeMadePicture(const QImage &bitmap, const QString &name)
+void TFormMain::TakeMadePicture(const QImage &bitmap, const QString &name,
+                                TExistingObjects existing)
 {
-    if (!m_frame->SetBackgroundBitmap(bitmap)) {
+    const std::optional<QString> data = JpegBase64(bitmap);
+    if (!data) {
         ReportPictureRefused();
         return;
     }
-    ShowBackgroundPicture();
-    SetBackgroundImageData(m_frame->BackgroundBitmap(), name);
-    EnableTools(true);
-    LoadDefaultRuler();
+    if (TakeNewPicture(TNewPicture{bitmap, *data, name}, existing))
+        EnableTools(true);
 }
 
 bool TFormMain::GetClipboardBitmap(QImage &bitmap)
@@ -275,19 +315,23 @@ bool TFormMain::GetClipboardBitmap(QImage &bitmap)
 void TFormMain::ActionLoadImageFromClipboardExecute()
 {
     RunReportedCommand([&] {
-        if (VectorDraw == nullptr || !ConfirmDeleteObjects())
+        const TExistingObjects existing = ConfirmDeleteObjects();
+        if (existing == TExistingObjects::Cancel)
             return;
         QImage bitmap;
         if (!GetClipboardBitmap(bitmap))
             return;
-        TakeMadePicture(bitmap, ClipboardPictureName);
+        TakeMadePicture(bitmap, ClipboardPictureName, existing);
     });
 }
 
 void TFormMain::ActionCreateImageExecute()
 {
     RunReportedCommand([&] {
-        if (VectorDraw == nullptr || FormCreateImage == nullptr || !ConfirmDeleteObjects())
+        if (FormCreateImage == nullptr)
+            return;
+        const TExistingObjects existing = ConfirmDeleteObjects();
+        if (existing == TExistingObjects::Cancel)
             return;
         const std::optional<TFormCreateImage::TNewImage> chosen = FormCreateImage->Execute();
         if (!chosen || chosen->Size.isEmpty())
@@ -298,7 +342,7 @@ void TFormMain::ActionCreateImageExecute()
             return;
         }
         bitmap.fill(QColor::fromRgba(chosen->Color));
-        TakeMadePicture(bitmap, BlankPictureName);
+        TakeMadePicture(bitmap, BlankPictureName, existing);
     });
 }
 
@@ -356,24 +400,27 @@ void TFormMain::ActionSaveImageExecute()
 void TFormMain::ActionLoadMeasurementExecute()
 {
     RunReportedCommand([&] {
-        if (!ConfirmDeleteObjects())
+        const TExistingObjects existing = ConfirmDeleteObjects();
+        if (existing == TExistingObjects::Cancel)
             return;
         const std::optional<TFileDialogResult> chosen =
             Modal().AskOpenFileName(MeasurementRequest());
         if (!chosen)
             return;
-        LoadMeasurement(chosen->FileName);
+        LoadMeasurement(chosen->FileName, existing);
         update();
     });
 }
 
-void TFormMain::LoadMeasurement(const QString &fileName)
+void TFormMain::LoadMeasurement(const QString &fileName, TExistingObjects existing)
 {
-    if (VectorDraw == nullptr)
+    if (VectorDraw == nullptr || existing == TExistingObjects::Cancel)
         return;
     // Objects kept from before (the user chose not to delete them) are saved nowhere with the
     // loaded ones: their unsaved changes must still be asked about on close.
-    const bool keepsUnsavedObjects = Modified && VectorDraw->GetObjectCount() > 0;
+    const bool keepsUnsavedObjects =
+        Modified && existing == TExistingObjects::Keep && VectorDraw->GetObjectCount() > 0;
+    bool loaded = false;
     {
         TWaitCursorGuard busy;
         TTreeUpdateGuard treeUpdate(this);
@@ -382,41 +429,45 @@ void TFormMain::LoadMeasurement(const QString &fileName)
         // Picture data of an earlier file must not pass for this file's.
         VectorDraw->ImageData.clear();
         VectorDraw->ImageFileName.clear();
-        if (!VectorDraw->LoadFromFile(fileName)) {
+        loaded = VectorDraw->LoadFromFile(fileName, existing == TExistingObjects::Delete
+                                                        ? TKuVectorDraw::TLoadMode::ReplaceObjects
+                                                        : TKuVectorDraw::TLoadMode::KeepObjects);
+        if (!loaded) {
             update();
         } else {
-            if (!VectorDraw->ImageFileName.isEmpty()) {
-                const QString storedName = VectorDraw->ImageFileName;
-                BackgroundImageFileName = storedName;
-                BackgroundImageData = VectorDraw->ImageData;
-                const std::optional<QByteArray> bytes = Base64Text::Decode(VectorDraw->ImageData);
-                const QString suffix =
-                    QFileInfo(storedName).suffix().remove(QRegularExpression("[^A-Za-z0-9]"));
-                const QString pictureFile =
-                    bytes ? GetUniqueTempFileName(QStringLiteral("img"), suffix) : QString();
-                bool written = false;
-                if (!pictureFile.isEmpty()) {
-                    QSaveFile file(pictureFile);
-                    written = file.open(QIODevice::WriteOnly) &&
-                              file.write(*bytes) == bytes->size() && file.commit();
-                }
-                if (written && LoadImage(pictureFile)) {
-                    EnableTools(true);
-                    BackgroundImageFileName = storedName;
-                } else if (!written) {
-                    ReportPictureRefused();
-                    BackgroundImageData.clear();
-                    BackgroundImageFileName.clear();
-                }
-                if (!pictureFile.isEmpty())
-                    QFile::remove(pictureFile);
-                ApplicationHint(QString());
-            }
+            if (!VectorDraw->ImageFileName.isEmpty())
+                TakeEmbeddedPicture();
             MenuItemShowRuler->setChecked(VectorDraw->GetRulerVisible());
         }
     }
     TreeViewMain->expandAll();
-    Modified = keepsUnsavedObjects;
+    if (loaded)
+        Modified = keepsUnsavedObjects;
+}
+
+void TFormMain::TakeEmbeddedPicture()
+{
+    const QString storedName = VectorDraw->ImageFileName;
+    const std::optional<QByteArray> bytes = Base64Text::Decode(VectorDraw->ImageData);
+    const QString suffix =
+        QFileInfo(storedName).suffix().remove(QRegularExpression("[^A-Za-z0-9]"));
+    const QString pictureFile =
+        bytes ? GetUniqueTempFileName(QStringLiteral("img"), suffix) : QString();
+    bool written = false;
+    if (!pictureFile.isEmpty()) {
+        QSaveFile file(pictureFile);
+        written =
+            file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
+    }
+    if (!written) {
+        ReportPictureRefused();
+    } else if (LoadImage(pictureFile)) {
+        EnableTools(true);
+        BackgroundImageFileName = storedName;
+    }
+    if (!pictureFile.isEmpty())
+        QFile::remove(pictureFile);
+    ApplicationHint(QString());
 }
 
 bool TFormMain::SaveMeasurement(bool withImage)

@@ -318,19 +318,29 @@ QRect TFrameKuVectorBox::ScaleRect(TScaleSide side) const
 
 bool TFrameKuVectorBox::LoadImage(const QString &fileName)
 {
+    std::optional<QImage> picture = ReadImage(fileName);
+    return picture && SetBackgroundBitmap(*picture);
+}
+
+std::optional<QImage> TFrameKuVectorBox::ReadImage(const QString &fileName)
+{
     try {
         RaiseImageAllocationLimit();
         QImageReader reader(fileName);
         reader.setAutoTransform(false);
         QImage picture = reader.read();
         if (picture.isNull())
-            return false;
+            return std::nullopt;
         const double angle = GetExifRotationAngle(fileName);
         if (angle != 0)
             picture = picture.transformed(QTransform().rotate(angle));
-        return ApplyBackground(std::move(picture));
+        if (picture.format() != QImage::Format_ARGB32)
+            picture.convertTo(QImage::Format_ARGB32);
+        if (picture.isNull())
+            return std::nullopt;
+        return picture;
     } catch (...) {
-        return false;
+        return std::nullopt;
     }
 }
 

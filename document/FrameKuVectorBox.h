@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class DrawingScene;
@@ -78,6 +79,9 @@ public:
     const QImage &BackgroundBitmap() const { return m_backgroundBitmap; }
     bool LoadImage(const QString &fileName);
     bool SetBackgroundBitmap(const QImage &bitmap);
+    // A picture file read and turned upright as LoadImage takes it (ARGB32), without showing
+    // it; nothing when it cannot be read.
+    static std::optional<QImage> ReadImage(const QString &fileName);
 
     // Degrees clockwise that a JPEG file's orientation asks for: 0, 90, 180 or 270.
     static double GetExifRotationAngle(const QString &fileName);

@@ -218,10 +218,14 @@ public:
     // False, after the error message, when the file cannot be written.
     bool SaveToFile(const QString &fileName, bool containsImageData, const QString &imageFileName,
                     const QString &imageData);
+    // What a load does with the objects present: keeps them, or deletes them (each announced)
+    // once the file has been read and accepted, before its calibration and objects are taken.
+    enum class TLoadMode { KeepObjects, ReplaceObjects };
     // Adds the objects of a measurement file to the document and takes over its calibration,
     // picture data and ruler visibility. False when the file cannot be read (with the error
-    // message), is not a measurement or is empty; true also after a reported damage inside.
-    bool LoadFromFile(const QString &fileName);
+    // message), is not a measurement or is empty, and then nothing has changed; true also after
+    // a reported damage inside.
+    bool LoadFromFile(const QString &fileName, TLoadMode mode = TLoadMode::KeepObjects);
 
     // The selected objects as JSON text on the clipboard.
     bool CopyToClipBoard();
@@ -272,7 +276,7 @@ private:
     TKuVectorObject *AddObjectFromJSON(const TJSONObject &json, QString &stopReason);
     TKuVectorObject *ReadObjectOfType(const QString &type, const TJSONObject &json);
     void ReadCommonPairs(TKuVectorObject *object, const TJSONObject &json);
-    bool LoadFromText(const QString &text);
+    bool LoadFromText(const QString &text, TLoadMode mode);
     bool ReadFileHeader(const TJSONObject &root, std::optional<bool> &rulerVisible);
     void ReadCalibrationAndObjects(const TJSONObject &root);
     bool ApplyCalibrationIfSound(const QString &unit, double imageDistance, double realDistance);

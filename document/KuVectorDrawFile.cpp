@@ -94,7 +94,7 @@ bool TKuVectorDraw::SaveToFile(const QString &fileName, bool containsImageData,
     return true;
 }
 
-bool TKuVectorDraw::LoadFromFile(const QString &fileName)
+bool TKuVectorDraw::LoadFromFile(const QString &fileName, TLoadMode mode)
 {
     QString reason;
     const std::optional<QString> text = TextFileSaving::LoadText(fileName, &reason);
@@ -102,10 +102,10 @@ bool TKuVectorDraw::LoadFromFile(const QString &fileName)
         ShowFileError(reason);
         return false;
     }
-    return LoadFromText(*text);
+    return LoadFromText(*text, mode);
 }
 
-bool TKuVectorDraw::LoadFromText(const QString &text)
+bool TKuVectorDraw::LoadFromText(const QString &text, TLoadMode mode)
 {
     const QByteArray utf8 = text.toUtf8();
     rapidjson::Document document;
@@ -120,6 +120,8 @@ bool TKuVectorDraw::LoadFromText(const QString &text)
     std::optional<bool> rulerVisible;
     if (!ReadFileHeader(root, rulerVisible))
         return false;
+    if (mode == TLoadMode::ReplaceObjects)
+        Clear();
     ReadCalibrationAndObjects(root);
     // After a damaged header the ruler keeps the visibility the document has now.
     SetRulerVisible(rulerVisible.value_or(m_rulerVisible));

@@ -62,29 +62,28 @@ protected:
 
 // ---- the question before objects are replaced ---------------------------------------------------
 
-TEST_F(FileCommands, ConfirmDeleteObjectsFollowsTheAnswer)
+TEST_F(FileCommands, ConfirmDeleteObjectsOnlyTakesTheAnswer)
 {
     struct TCase {
         TModalAnswer Answer;
-        bool Result;
-        int ObjectsLeft;
+        TExistingObjects Result;
     };
-    for (const TCase &c : {TCase{TModalAnswer::Cancel, false, 2}, TCase{TModalAnswer::No, true, 2},
-                           TCase{TModalAnswer::Yes, true, 0}}) {
-        draw->Clear();
-        AddLine();
-        AddRectangle();
+    AddLine();
+    AddRectangle();
+    for (const TCase &c : {TCase{TModalAnswer::Cancel, TExistingObjects::Cancel},
+                           TCase{TModalAnswer::No, TExistingObjects::Keep},
+                           TCase{TModalAnswer::Yes, TExistingObjects::Delete}}) {
         modal.QueueAnswer(c.Answer);
         EXPECT_EQ(form->ConfirmDeleteObjects(), c.Result);
-        EXPECT_EQ(draw->GetObjectCount(), c.ObjectsLeft);
-        EXPECT_EQ(Tree().topLevelItemCount(), c.ObjectsLeft);
+        EXPECT_EQ(draw->GetObjectCount(), 2);
+        EXPECT_EQ(Tree().topLevelItemCount(), 2);
     }
     EXPECT_TRUE(modal.Problems().isEmpty()) << modal.Problems().join("; ").toStdString();
 }
 
 TEST_F(FileCommands, ConfirmDeleteObjectsWithoutObjectsAsksNothing)
 {
-    EXPECT_TRUE(form->ConfirmDeleteObjects());
+    EXPECT_EQ(form->ConfirmDeleteObjects(), TExistingObjects::Keep);
     EXPECT_TRUE(modal.Calls().empty());
 }
 
@@ -160,9 +159,10 @@ TEST_F(FileCommands, CancelledFileDialogAsksNothingElse)
     EXPECT_EQ(draw->GetObjectCount(), 1);
 }
 
-TEST_F(FileCommands, DamagedPictureReportsAndClearsThePictureData)
+TEST_F(FileCommands, DamagedPictureReportsAndKeepsThePictureWithItsData)
 {
-    ASSERT_TRUE(form->LoadImage(WritePicture("good.png")));
+    const QString good = WritePicture("good.png", 30, 20);
+    ASSERT_TRUE(form->LoadImage(good));
     const QString damaged = PathOf("damaged.jpg");
     QFile file(damaged);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -171,8 +171,9 @@ TEST_F(FileCommands, DamagedPictureReportsAndClearsThePictureData)
 
     EXPECT_FALSE(form->LoadImage(damaged));
     EXPECT_EQ(ErrorCodes(), QStringList{"#700"});
-    EXPECT_TRUE(form->BackgroundImageData.isEmpty());
-    EXPECT_TRUE(form->BackgroundImageFileName.isEmpty());
+    EXPECT_EQ(frame->BackgroundBitmap().size(), QSize(30, 20));
+    EXPECT_EQ(Decoded(form->BackgroundImageData), FileBytes(good));
+    EXPECT_EQ(form->BackgroundImageFileName, "good.png");
 }
 
 TEST_F(FileCommands, ImportedPdfPageBecomesTheBackgroundAtFullZoom)
@@ -195,17 +196,18 @@ TEST_F(FileCommands, ImportedPdfPageBecomesTheBackgroundAtFullZoom)
     EXPECT_EQ(form->LabelImageWidth->text(), QString::number(FormPdfImport->PageBitmap().width()));
 }
 
-TEST_F(FileCommands, CancelledPdfImportClearsThePictureDataAndKeepsThePicture)
+TEST_F(FileCommands, CancelledPdfImportKeepsThePictureWithItsData)
 {
-    ASSERT_TRUE(form->LoadImage(WritePicture("good.png", 30, 20)));
+    const QString good = WritePicture("good.png", 30, 20);
+    ASSERT_TRUE(form->LoadImage(good));
     const QString pdf = PathOf("plan.pdf");
     WritePdf(pdf, {{QSizeF(144, 72), QRectF()}});
     DialogAnswers.push_back([](QDialog *) { return int(QDialog::Rejected); });
 
     EXPECT_FALSE(form->LoadImage(pdf));
     EXPECT_EQ(DialogRuns.size(), 1u);
-    EXPECT_TRUE(form->BackgroundImageData.isEmpty());
-    EXPECT_TRUE(form->BackgroundImageFileName.isEmpty());
+    EXPECT_EQ(Decoded(form->BackgroundImageData), FileBytes(good));
+    EXPECT_EQ(form->BackgroundImageFileName, "good.png");
     EXPECT_EQ(frame->BackgroundBitmap().size(), QSize(30, 20));
 }
 
@@ -356,9 +358,8 @@ TEST_F(FileCommands, MeasurementWithPictureRoundTripsThroughTheWindow)
     EXPECT_FALSE(form->Modified);
 
     // A fresh start: another picture, no objects.
-    modal.QueueAnswer(TModalAnswer::Yes);
-    ASSERT_TRUE(form->ConfirmDeleteObjects());
-    ASSERT_TRUE(form->LoadImage(WritePicture("other.png", 20, 20)));
+    ASSERT_TRUE(form->LoadImage(WritePicture("other.png", 20, 20), TExistingObjects::Delete));
+    ASSERT_EQ(draw->GetObjectCount(), 0);
     const QStringList temporaryBefore = TemporaryPictureFiles();
 
     modal.QueueFileName(measurement);

@@ -1,0 +1,211 @@
+#include "CommandsFixture.h"
+
+#include "io/PdfFixture.h"
+#include "objects/KuVectorObjectLine.h"
+#include "objects/KuVectorObjectRectangle.h"
+#include "objects/KuVectorObjectScale.h"
+
+#include <QClipboard>
+
+namespace {
+
+using TCallKind = ScriptedModalInteraction::TCallKind;
+
+// What the user would lose: objects, picture with its data, calibration and the unsaved mark.
+struct TDrawingState {
+    int Objects = 0;
+    int TreeItems = 0;
+    QSize Picture;
+    QString PictureData;
+    QString PictureName;
+    QString Unit;
+    double PixelsPerUnit = 0;
+    bool Modified = false;
+
+    bool operator==(const TDrawingState &) const = default;
+};
+
+void PrintTo(const TDrawingState &state, std::ostream *out)
+{
+    *out << state.Objects << " objects, " << state.TreeItems << " items, picture "
+         << state.Picture.width() << "x" << state.Picture.height() << " \""
+         << state.PictureName.toStdString() << "\" (" << state.PictureData.size() << " data), "
+         << state.PixelsPerUnit << " px/" << state.Unit.toStdString()
+         << (state.Modified ? ", modified" : ", saved");
+}
+
+class ReplaceDrawing;
+
+// A road that replaces the drawing, taken with Yes to the question and ending in a failure.
+struct TFailedReplaceCase {
+    const char *Name;
+    void (*Take)(ReplaceDrawing &test);
+};
+
+class ReplaceDrawing : public CommandsFixture,
+                       public ::testing::WithParamInterface<TFailedReplaceCase> {
+public:
+    using CommandsFixture::PathOf;
+    using CommandsFixture::WritePicture;
+    using MainWindowFixture::DialogAnswers;
+    using MainWindowFixture::form;
+    using MainWindowFixture::modal;
+
+    // A picture of 120 x 80 pixels with a ruler of 250 pixels for 10 mm, a rectangle and a line,
+    // not saved yet.
+    void MakeDrawing()
+    {
+        ASSERT_TRUE(form->LoadImage(WritePicture("site.png", 120, 80)));
+        Insert(new TKuVectorObjectScale(draw, {20, 30}, {270, 30}, false));
+        FormScale->SetUnit("mm");
+        FormScale->SetImageDistance(250);
+        FormScale->SetRealDistance(10);
+        draw->OnScaleChanged(nullptr);
+        Insert(
+            new TKuVectorObjectRectangle(draw, {5, 5}, {30, 5}, {30, 25}, {5, 25}, {17, 0}, false));
+        Insert(new TKuVectorObjectLine(draw, {10, 60}, {50, 60}, false));
+        ASSERT_TRUE(form->Modified);
+    }
+
+    TDrawingState State() const
+    {
+        return {draw->GetObjectCount(),           Tree().topLevelItemCount(),
+                frame->BackgroundBitmap().size(), form->BackgroundImageData,
+                form->BackgroundImageFileName,    frame->UnitText(),
+                frame->PixelsPerUnit(),           form->Modified};
+    }
+
+    QString WriteText(const QString &name, const QByteArray &text) const
+    {
+        const QString path = PathOf(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path;
+    }
+};
+
+TEST_P(ReplaceDrawing, FailureAfterYesLeavesTheDrawingAsItWas)
+{
+    MakeDrawing();
+    const TDrawingState before = State();
+    GetParam().Take(*this);
+
+    EXPECT_EQ(State(), before);
+    const auto questions = modal.CallsOf(TCallKind::YesNoCancel);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].Text, "Do you want to delete the existing objects?");
+    EXPECT_TRUE(modal.AllAnswersUsed());
+
+    // The changes are still asked about when the program closes.
+    modal.QueueAnswer(TModalAnswer::Cancel);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(modal.CallsOf(TCallKind::YesNoCancel).size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, ReplaceDrawing,
+    ::testing::Values(
+        TFailedReplaceCase{"MeasurementDialogCancelled",
+                           [](ReplaceDrawing &t) {
+                               t.modal.QueueAnswer(TModalAnswer::Yes);
+                               t.modal.QueueCancel();
+                               t.form->ActionLoadMeasurementExecute();
+                           }},
+        TFailedReplaceCase{"MeasurementFileMissing",
+                           [](ReplaceDrawing &t) {
+                               t.modal.QueueAnswer(TModalAnswer::Yes);
+                               t.modal.QueueFileName(t.PathOf("missing.zlt"));
+                               t.form->ActionLoadMeasurementExecute();
+                           }},
+        TFailedReplaceCase{"MeasurementFileNoJson",
+                           [](ReplaceDrawing &t) {
+                               t.modal.QueueAnswer(TModalAnswer::Yes);
+                               t.modal.QueueFileName(t.WriteText("notes.zlt", "shopping list"));
+                               t.form->ActionLoadMeasurementExecute();
+                           }},
+        TFailedReplaceCase{"MeasurementFileOfAnotherType",
+                           [](ReplaceDrawing &t) {
+                               t.modal.QueueAnswer(TModalAnswer::Yes);
+                               t.modal.QueueFileName(t.WriteText(
+                                   "other.zlt", R"({"Type":"Spreadsheet","Version":"100"})"));
+                               t.form->ActionLoadMeasurementExecute();
+                           }},
+        TFailedReplaceCase{"PictureFileUnreadable",
+                           [](ReplaceDrawing &t) {
+                               t.modal.QueueFileName(t.WriteText("photo.jpg", "plain text"));
+                               t.modal.QueueAnswer(TModalAnswer::Yes);
+                               t.form->ActionLoadImageExecute();
+                           }},
+        TFailedReplaceCase{"PdfPageCancelled",
+                           [](ReplaceDrawing &t) {
+                               const QString pdf = t.PathOf("plan.pdf");
+                               WritePdf(pdf, {{QSizeF(144, 72), QRectF(0, 0, 72, 72)}});
+                               t.modal.QueueFileName(pdf);
+                               t.modal.QueueAnswer(TModalAnswer::Yes);
+                               t.DialogAnswers.push_back(
+                                   [](QDialog *) { return int(QDialog::Rejected); });
+                               t.form->ActionLoadImageExecute();
+                           }},
+        TFailedReplaceCase{"ClipboardWithoutPicture",
+                           [](ReplaceDrawing &t) {
+                               QGuiApplication::clipboard()->setText("no picture");
+                               t.modal.QueueAnswer(TModalAnswer::Yes);
+                               t.form->ActionLoadImageFromClipboardExecute();
+                           }},
+        TFailedReplaceCase{"NewImageDialogCancelled",
+                           [](ReplaceDrawing &t) {
+                               t.modal.QueueAnswer(TModalAnswer::Yes);
+                               t.DialogAnswers.push_back(
+                                   [](QDialog *) { return int(QDialog::Rejected); });
+                               t.form->ActionCreateImageExecute();
+                           }},
+        TFailedReplaceCase{"DroppedPictureUnreadable",
+                           [](ReplaceDrawing &t) {
+                               t.modal.QueueAnswer(TModalAnswer::Yes);
+                               t.form->ScrollBoxDrawDragDrop({t.WriteText("scan.jpg", "text")});
+                           }},
+        TFailedReplaceCase{"DroppedMeasurementUnreadable",
+                           [](ReplaceDrawing &t) {
+                               t.modal.QueueAnswer(TModalAnswer::Yes);
+                               t.form->ScrollBoxDrawDragDrop({t.WriteText("old.ZLT", "{broken")});
+                           }}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+class ReplaceDrawingOnYes : public ReplaceDrawing {};
+
+TEST_F(ReplaceDrawingOnYes, LoadedMeasurementReplacesTheObjectsAndBringsItsCalibration)
+{
+    MakeDrawing();
+    const QString measurement = PathOf("site.zlt");
+    modal.QueueFileName(measurement);
+    ASSERT_TRUE(form->SaveMeasurement(false));
+    Insert(new TKuVectorObjectLine(draw, {10, 70}, {90, 70}, false));
+    ASSERT_EQ(draw->GetObjectCount(), 4);
+
+    modal.QueueAnswer(TModalAnswer::Yes);
+    modal.QueueFileName(measurement);
+    form->ActionLoadMeasurementExecute();
+
+    EXPECT_EQ(draw->GetObjectCount(), 3);
+    EXPECT_EQ(Tree().topLevelItemCount(), 2);
+    EXPECT_EQ(frame->UnitText(), "mm");
+    EXPECT_DOUBLE_EQ(frame->PixelsPerUnit(), 25.0);
+    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(ErrorCodes().isEmpty()) << MessageTexts().join("\n").toStdString();
+}
+
+TEST_F(ReplaceDrawingOnYes, DroppedPictureReplacesTheObjectsOnceItIsRead)
+{
+    MakeDrawing();
+    modal.QueueAnswer(TModalAnswer::Yes);
+    form->ScrollBoxDrawDragDrop({WritePicture("next.png", 60, 40)});
+
+    EXPECT_EQ(draw->GetObjectCount(), 0);
+    EXPECT_EQ(Tree().topLevelItemCount(), 0);
+    EXPECT_EQ(frame->BackgroundBitmap().size(), QSize(60, 40));
+    EXPECT_EQ(form->BackgroundImageFileName, "next.png");
+    EXPECT_EQ(frame->UnitText(), "px");
+}
+
+} // namespace
