@@ -328,14 +328,20 @@ void TFormPropertyEditor::UpdateCurrentObject()
         CurrentObject->Update(nullptr);
 }
 
+void TFormPropertyEditor::ReportWrite()
+{
+    if (CurrentObject)
+        CurrentObject->PropertyWritten();
+}
+
 void TFormPropertyEditor::StringEditChange(QObject *sender)
 {
     auto *edit = qobject_cast<QLineEdit *>(sender);
     if (!edit || Updating || !TakeEndedEntry(edit) || !CurrentObject)
         return;
     const QString name = PropertyName(edit);
-    if (!name.isEmpty())
-        SetObjectPropValue(CurrentObject, name, edit->text());
+    if (!name.isEmpty() && SetObjectPropValue(CurrentObject, name, edit->text()))
+        ReportWrite();
 }
 
 void TFormPropertyEditor::IntegerEditChange(QObject *sender)
@@ -345,7 +351,8 @@ void TFormPropertyEditor::IntegerEditChange(QObject *sender)
         return;
     bool ok = false;
     const int value = edit->text().toInt(&ok);
-    SetObjectPropValue(CurrentObject, PropertyName(edit), ok ? value : 0);
+    if (SetObjectPropValue(CurrentObject, PropertyName(edit), ok ? value : 0))
+        ReportWrite();
 }
 
 void TFormPropertyEditor::FloatEditChange(QObject *sender)
@@ -366,10 +373,11 @@ void TFormPropertyEditor::FloatEditChange(QObject *sender)
         RefreshCurrent();
         return;
     }
-    if (WritesInPixels(*(*row)->KuPropertyDetails))
-        SetObjectPropValue(CurrentObject, PropertyName(edit), value);
-    else
-        SetObjectPropValueScaled(CurrentObject, PropertyName(edit), value);
+    const bool written = WritesInPixels(*(*row)->KuPropertyDetails)
+                             ? SetObjectPropValue(CurrentObject, PropertyName(edit), value)
+                             : SetObjectPropValueScaled(CurrentObject, PropertyName(edit), value);
+    if (written)
+        ReportWrite();
     RefreshCurrent();
 }
 
@@ -378,8 +386,11 @@ void TFormPropertyEditor::ChoiceComboBoxChange(QObject *sender)
     auto *combo = qobject_cast<QComboBox *>(sender);
     if (!combo || Updating || !CurrentObject)
         return;
-    SetObjectPropValue(CurrentObject, PropertyName(combo), combo->currentIndex() == 0);
+    const bool written =
+        SetObjectPropValue(CurrentObject, PropertyName(combo), combo->currentIndex() == 0);
     UpdateCurrentObject();
+    if (written)
+        ReportWrite();
 }
 
 void TFormPropertyEditor::ColorBoxChange(QObject *sender)
@@ -387,8 +398,11 @@ void TFormPropertyEditor::ColorBoxChange(QObject *sender)
     auto *colors = qobject_cast<ColorComboBox *>(sender);
     if (!colors || Updating || !CurrentObject)
         return;
-    SetObjectPropValue(CurrentObject, PropertyName(colors), static_cast<uint>(colors->Color()));
+    const bool written =
+        SetObjectPropValue(CurrentObject, PropertyName(colors), static_cast<uint>(colors->Color()));
     UpdateCurrentObject();
+    if (written)
+        ReportWrite();
 }
 
 void TFormPropertyEditor::FontComboEditChange(QObject *sender)
@@ -399,8 +413,11 @@ void TFormPropertyEditor::FontComboEditChange(QObject *sender)
     // Enter in the edit also activates the item of that name: one write is enough.
     if (fonts->currentText() == GetValueText(PropertyName(fonts)))
         return;
-    SetObjectPropValue(CurrentObject, PropertyName(fonts), fonts->currentText());
+    const bool written =
+        SetObjectPropValue(CurrentObject, PropertyName(fonts), fonts->currentText());
     UpdateCurrentObject();
+    if (written)
+        ReportWrite();
 }
 
 void TFormPropertyEditor::FontEnumProc(QStringList &families, const QString &family)

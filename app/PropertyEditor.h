@@ -86,6 +86,8 @@ private:
     void RefreshRow(const TPropertyEditorLine &row);
     bool WritesInPixels(const TKuPropertyDetails &details) const;
     void UpdateCurrentObject();
+    // The current object reports the write it has taken to its owner.
+    void ReportWrite();
     static QString PropertyName(const QObject *editor);
 
     std::vector<std::unique_ptr<TPropertyEditorLine>> m_rows;

@@ -48,4 +48,8 @@ public:
     virtual bool ObjectFromJSON(const TJSONObject *json) = 0;
     virtual bool ObjectDetailsToJSON(TJSONObject *json) = 0;
     virtual bool ObjectDetailsFromJSON(const TJSONObject *json) = 0;
+    // A value written by property name has been taken (and re-derived where the writer asks
+    // for it): the object reports the change to its owner as it reports one made with the
+    // mouse. An object without owner has no one to tell.
+    virtual void PropertyWritten() {}
 };

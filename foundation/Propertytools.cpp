@@ -270,7 +270,7 @@ QVariant GetObjectPropValue(const TKuObject *object, const QString &propertyName
     return ReadAsPublished(property, property.read(object));
 }
 
-void SetObjectPropValue(TKuObject *object, const QString &propertyName, const QVariant &value)
+bool SetObjectPropValue(TKuObject *object, const QString &propertyName, const QVariant &value)
 {
     const QString typeName = TypeNameOf(object);
     const QString target = typeName + " > " + propertyName + value.toString();
@@ -278,28 +278,28 @@ void SetObjectPropValue(TKuObject *object, const QString &propertyName, const QV
         if (!IsAcceptedTypeName(typeName)) {
             ReportError("#91", _("Internal Error"),
                         _("SetObjectPropValue - undefined object type:"), typeName);
-            return;
+            return false;
         }
         WriteProperty(*object, propertyName, value);
+        return true;
     } catch (const std::exception &failure) {
         ReportError("#92", _("Internal Error"), _("SetObjectPropValue - Exception: "),
                     QString::fromStdString(failure.what()) + ": " + target);
     } catch (...) {
         ReportError("#93", _("Internal Error"), _("SetObjectPropValue - Exception"), target);
     }
+    return false;
 }
 
-void SetObjectPropValueScaled(TKuObject *object, const QString &propertyName, const QVariant &value)
+bool SetObjectPropValueScaled(TKuObject *object, const QString &propertyName, const QVariant &value)
 {
     const double pixelsPerUnit = DrawingCalibration().PixelsPerUnit();
     bool isNumber = false;
     const double number = value.toDouble(&isNumber);
-    if (!isNumber) {
-        SetObjectPropValue(object, propertyName, value); // reports the value it cannot convert
-        return;
-    }
-    SetObjectPropValue(object, propertyName,
-                       number * (IsUsableScale(pixelsPerUnit) ? pixelsPerUnit : 1.0));
+    if (!isNumber) // reported as the value it cannot convert
+        return SetObjectPropValue(object, propertyName, value);
+    return SetObjectPropValue(object, propertyName,
+                              number * (IsUsableScale(pixelsPerUnit) ? pixelsPerUnit : 1.0));
 }
 
 QString FormatPropValueNoUnit(const QVariant &value, TKuPropertyType propertyType,

@@ -22,11 +22,12 @@ QVariant GetObjectPropValue(const TKuObject *object, const QString &propertyName
 // setter. Never throws: an object of another type is reported ("#91"); an unknown name, a
 // read-only property, a value that does not convert and a failure inside the setter are
 // reported ("#92" or "#93") and leave the property as it was. Never creates a property.
-void SetObjectPropValue(TKuObject *object, const QString &propertyName, const QVariant &value);
+// True when the value was written.
+bool SetObjectPropValue(TKuObject *object, const QString &propertyName, const QVariant &value);
 
 // SetObjectPropValue with the value (a length in the calibrated unit) multiplied by the
 // drawing's pixels per unit; a calibration of 0 or less counts as pixels.
-void SetObjectPropValueScaled(TKuObject *object, const QString &propertyName,
+bool SetObjectPropValueScaled(TKuObject *object, const QString &propertyName,
                               const QVariant &value);
 
 // The text shown for a value: a length divided by the scale (picture pixels per unit), an area

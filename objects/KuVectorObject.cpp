@@ -129,6 +129,11 @@ void TKuVectorObject::NotifyDataChanged()
     VectorDraw->DoObjectDataChanged(this);
 }
 
+void TKuVectorObject::PropertyWritten()
+{
+    VectorDraw->DoObjectChanged(this);
+}
+
 // ---- points ---------------------------------------------------------------------------------
 
 TPointD TKuVectorObject::GetMarkerPoint(int index) const

@@ -52,6 +52,8 @@ public:
     QString GetTypeName() const override { return QStringLiteral("undefined"); }
     bool ObjectToJSON(TJSONObject *json, std::uint32_t index) override;
     bool ObjectFromJSON(const TJSONObject *json) override;
+    // Reports the change to the document, as the end of a drag does.
+    void PropertyWritten() override;
 
     // Release on the paint box: reports the change, lifts the handles, pops up the menu.
     void PaintBoxMouseUp(PaintBoxItem &sender, const ItemMouseInput &input) override;

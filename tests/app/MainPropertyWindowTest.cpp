@@ -1,10 +1,17 @@
 #include "MainWindowFixture.h"
 
+#include "app/ColorComboBox.h"
 #include "app/PropertyEditor.h"
 #include "foundation/KuObjectSettingsGlobal.h"
+#include "foundation/VeltisSettings.h"
+#include "objects/KuVectorObjectLine.h"
 #include "objects/KuVectorObjectRectangle.h"
+#include "objects/KuVectorObjectScale.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLocale>
+#include <QTest>
 
 namespace {
 
@@ -27,6 +34,61 @@ protected:
                                                    {x, 30}, {x + 20, 0}, false));
     }
     QCheckBox &PixelBox() const { return *FormPropertyEditor->CheckBoxUsePixelUnit; }
+
+    // 10 picture pixels to the millimetre, as a calibration dialog leaves it.
+    void CalibrateInMillimetres()
+    {
+        FormScale->SetUnit("mm");
+        FormScale->SetImageDistance(100);
+        FormScale->SetRealDistance(10);
+        draw->OnScaleChanged(nullptr);
+    }
+
+    template <typename Control> Control *EditorOf(const QString &name) const
+    {
+        for (int i = 0; i < FormPropertyEditor->RowCount(); ++i) {
+            QWidget *control = FormPropertyEditor->Row(i)->DataControl;
+            if (control->property("TagString").toString() == name)
+                return qobject_cast<Control *>(control);
+        }
+        return nullptr;
+    }
+
+    // Types into an edit (or an editable combo's edit) as a user would, ending with Enter.
+    static void Type(QLineEdit *edit, const QString &text)
+    {
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    // The shown properties of the object, as the Properties command opens them.
+    void ShowPropertiesOf(TKuVectorObject *object)
+    {
+        draw->DeselectAll();
+        object->SetSelected(true);
+        form->ActionShowObjectPropertiesExecute();
+        ASSERT_EQ(FormPropertyEditor->CurrentObject, object);
+    }
+
+    // A close keeps the window open when the save question is cancelled.
+    bool CloseAsksToSave()
+    {
+        const size_t asked = modal.CallsOf(ScriptedModalInteraction::TCallKind::YesNoCancel).size();
+        modal.QueueAnswer(TModalAnswer::Cancel);
+        const bool closed = form->close();
+        return !closed &&
+               modal.CallsOf(ScriptedModalInteraction::TCallKind::YesNoCancel).size() == asked + 1;
+    }
+};
+
+// Property edits with the number texts of one locale.
+class PropertyWindowEdits : public MainPropertyWindow {
+protected:
+    PropertyWindowEdits() { QLocale::setDefault(QLocale(QLocale::English)); }
+    ~PropertyWindowEdits() override { QLocale::setDefault(QLocale::system()); }
 };
 
 TEST_F(MainPropertyWindow, PropertiesShowTheLastSelectedObjectInTheList)
@@ -113,5 +175,120 @@ TEST_F(MainPropertyWindow, ClosePromptClosesTheWindowFirst)
     EXPECT_FALSE(form->close());
     EXPECT_FALSE(FormPropertyEditor->isVisible());
 }
+
+TEST_F(PropertyWindowEdits, TypedWidthReachesTreeTotalsAndTheSaveQuestion)
+{
+    CalibrateInMillimetres();
+    TKuVectorObjectRectangle *rectangle = AddRectangle(10); // 4 x 2 mm
+    ShowPropertiesOf(rectangle);
+    form->Modified = false; // as after a save
+
+    Type(EditorOf<QLineEdit>("Width"), "6");
+
+    EXPECT_DOUBLE_EQ(rectangle->GetWidth(), 60);
+    EXPECT_EQ(RowValue(0, "Width"), "6.00 mm");
+    EXPECT_EQ(form->EditTotalArea->text(), QString("12.00 mm") + QChar(0x00B2));
+    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(CloseAsksToSave());
+}
+
+TEST_F(PropertyWindowEdits, TypedRulerPointRecalibratesAsADragDoes)
+{
+    auto *ruler = Insert(new TKuVectorObjectScale(draw, {20, 30}, {120, 30}, false));
+    CalibrateInMillimetres(); // the ruler's 100 pixels are 10 mm
+    Insert(new TKuVectorObjectLine(draw, {10, 60}, {110, 60}, false));
+    form->UpdateAllTreeItems();
+    ASSERT_EQ(RowValue(0, "Length"), "10.00 mm");
+    ShowPropertiesOf(ruler);
+    PixelBox().setChecked(true);
+    form->Modified = false;
+
+    Type(EditorOf<QLineEdit>("Point2X"), "220"); // 200 pixels for the same 10 mm
+
+    EXPECT_DOUBLE_EQ(frame->PixelsPerUnit(), 20);
+    EXPECT_EQ(RowValue(0, "Length"), "5.00 mm");
+    EXPECT_TRUE(form->Modified);
+}
+
+TEST_F(PropertyWindowEdits, RefusedWriteLeavesTheMeasurementUnmodified)
+{
+    TKuVectorObjectRectangle *rectangle = AddRectangle(10);
+    ShowPropertiesOf(rectangle);
+    form->Modified = false;
+    QLineEdit *width = EditorOf<QLineEdit>("Width");
+    ASSERT_NE(width, nullptr);
+    width->setProperty("TagString", "NoSuchProperty");
+
+    Type(width, "50");
+
+    EXPECT_FALSE(form->Modified);
+    EXPECT_DOUBLE_EQ(rectangle->GetWidth(), 40);
+}
+
+class PropertyEditKinds;
+
+// One edit of each editor kind, made as the user makes it.
+struct TPropertyEditCase {
+    const char *Name;
+    void (*Edit)(PropertyEditKinds &test);
+    bool (*Took)(const TKuVectorObjectRectangle &rectangle);
+};
+
+void PrintTo(const TPropertyEditCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class PropertyEditKinds : public PropertyWindowEdits,
+                          public ::testing::WithParamInterface<TPropertyEditCase> {
+public:
+    using MainPropertyWindow::EditorOf;
+    using MainPropertyWindow::Type;
+};
+
+TEST_P(PropertyEditKinds, EveryEditMarksTheMeasurementModified)
+{
+    TKuVectorObjectRectangle *rectangle = AddRectangle(10);
+    ShowPropertiesOf(rectangle);
+    form->Modified = false;
+
+    GetParam().Edit(*this);
+
+    EXPECT_TRUE(GetParam().Took(*rectangle));
+    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(CloseAsksToSave());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PropertyEditKinds,
+    ::testing::Values(
+        TPropertyEditCase{
+            "LengthInPixels",
+            [](PropertyEditKinds &t) { t.Type(t.EditorOf<QLineEdit>("Height"), "35"); },
+            [](const TKuVectorObjectRectangle &r) { return r.GetHeight() == 35; }},
+        TPropertyEditCase{
+            "PlainNumber",
+            [](PropertyEditKinds &t) { t.Type(t.EditorOf<QLineEdit>("LineThickness"), "4"); },
+            [](const TKuVectorObjectRectangle &r) { return r.GetLineThickness() == 4; }},
+        TPropertyEditCase{
+            "Text", [](PropertyEditKinds &t) { t.Type(t.EditorOf<QLineEdit>("UserText"), "door"); },
+            [](const TKuVectorObjectRectangle &r) { return r.GetUserText() == "door"; }},
+        TPropertyEditCase{
+            "Choice",
+            [](PropertyEditKinds &t) { t.EditorOf<QComboBox>("ShowAutoText")->setCurrentIndex(1); },
+            [](const TKuVectorObjectRectangle &r) { return !r.GetShowAutoText(); }},
+        TPropertyEditCase{
+            "Colour",
+            [](PropertyEditKinds &t) {
+                t.Type(t.EditorOf<ColorComboBox>("StrokeColor")->lineEdit(), "#FF102030");
+            },
+            [](const TKuVectorObjectRectangle &r) { return r.GetStrokeColor() == 0xFF102030u; }},
+        TPropertyEditCase{
+            "FontName",
+            [](PropertyEditKinds &t) {
+                t.Type(t.EditorOf<QComboBox>("FontName")->lineEdit(), "Serif");
+            },
+            [](const TKuVectorObjectRectangle &r) { return r.GetFontName() == "Serif"; }}),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace
