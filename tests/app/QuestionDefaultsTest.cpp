@@ -22,6 +22,11 @@ struct TQuestionCase {
     TModalAnswer Default;
 };
 
+void PrintTo(const TQuestionCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
 class QuestionDefaults : public CommandsFixture,
                          public ::testing::WithParamInterface<TQuestionCase> {
 public:

@@ -42,6 +42,11 @@ struct TFailedReplaceCase {
     void (*Take)(ReplaceDrawing &test);
 };
 
+void PrintTo(const TFailedReplaceCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
 class ReplaceDrawing : public CommandsFixture,
                        public ::testing::WithParamInterface<TFailedReplaceCase> {
 public:

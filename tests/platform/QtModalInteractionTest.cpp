@@ -22,6 +22,11 @@ struct TDefaultButtonCase {
     QMessageBox::StandardButton Expected;
 };
 
+void PrintTo(const TDefaultButtonCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
 class QuestionDefaults : public ::testing::TestWithParam<TDefaultButtonCase> {};
 
 TEST_P(QuestionDefaults, EnterPressesTheDefaultAnswer)

@@ -80,6 +80,11 @@ struct TForeignDefaultCase {
     TModalAnswer Default;
 };
 
+void PrintTo(const TForeignDefaultCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
 class ForeignDefaults : public ::testing::TestWithParam<TForeignDefaultCase> {};
 
 TEST_P(ForeignDefaults, DefaultThatIsNoButtonOfTheQuestionIsNoted)
