@@ -12,8 +12,6 @@ QIcon ProgramIcon()
     QIcon icon;
     for (int size : PixelSizes)
         icon.addFile(QStringLiteral(":/icons/veltis-%1.png").arg(size), QSize(size, size));
-    // Other sizes come from the drawing, where the SVG engine exists.
-    icon.addFile(QStringLiteral(":/icons/veltis.svg"));
     return icon;
 }
 

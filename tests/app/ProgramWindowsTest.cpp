@@ -9,6 +9,7 @@
 #include "foundation/VeltisSettings.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QTreeWidget>
@@ -57,6 +58,8 @@ TEST_F(ProgramWindows, ProgramIconHasEverySizeAndIsTheIconOfEveryWindow)
         EXPECT_GT(PixelsOtherThan(drawn, 0), size * size / 2) << size;
         EXPECT_EQ(qAlpha(drawn.pixel(0, 0)), 0) << size;
     }
+    // The drawing the renderings are made from travels with the program.
+    EXPECT_TRUE(QFile::exists(":/icons/veltis.svg"));
     EXPECT_FALSE(form->windowIcon().isNull());
     EXPECT_EQ(form->windowIcon().cacheKey(), icon.cacheKey());
 }
