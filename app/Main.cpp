@@ -187,7 +187,10 @@ QString TFormMain::HintOf(const QWidget *widget)
 void TFormMain::SetInsertButtonHints(QToolButton *button)
 {
     const QString hint = HintOf(button);
-    SetHint(button, hint + " | " + hint + ", " + _("Ctrl + Click for Multi Insert Mode"));
+    // A button without a hint of its own gets the advice alone, with no empty part before it.
+    QStringList longParts{hint, _("Ctrl + Click for Multi Insert Mode")};
+    longParts.removeAll(QString());
+    SetHint(button, hint + " | " + longParts.join(", "));
 }
 
 double TFormMain::GetScreenScale()

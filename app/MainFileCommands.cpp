@@ -59,13 +59,14 @@ void ShowFileError(const QString &reason)
 TFileDialogRequest PictureOpenRequest()
 {
     TFileDialogRequest request;
-    request.Filters = {QStringLiteral("BMP, JPG, PNG, PDF, TIFF (*.bmp *.jpg *.png *.pdf *.tif "
-                                      "*.tiff)"),
-                       QStringLiteral("JPG (*.jpg)"),
+    // ".jpeg" and ".tiff" are the same formats as ".jpg" and ".tif".
+    request.Filters = {QStringLiteral("BMP, JPG, PNG, PDF, TIFF (*.bmp *.jpg *.jpeg *.png *.pdf "
+                                      "*.tif *.tiff)"),
+                       QStringLiteral("JPG (*.jpg *.jpeg)"),
                        QStringLiteral("BMP (*.bmp)"),
                        QStringLiteral("PDF (*.pdf)"),
                        QStringLiteral("PNG (*.png)"),
-                       QStringLiteral("TIFF (*.tif)")};
+                       QStringLiteral("TIFF (*.tif *.tiff)")};
     request.DefaultSuffix = QStringLiteral("jpg");
     return request;
 }
@@ -84,7 +85,7 @@ const char *const PictureFormats[] = {"jpg", "bmp", "png"};
 TFileDialogRequest PictureSaveRequest()
 {
     TFileDialogRequest request;
-    request.Filters = {QStringLiteral("JPG (*.jpg)"), QStringLiteral("BMP (*.bmp)"),
+    request.Filters = {QStringLiteral("JPG (*.jpg *.jpeg)"), QStringLiteral("BMP (*.bmp)"),
                        QStringLiteral("PNG (*.png)")};
     request.DefaultSuffix = QStringLiteral("jpg");
     return request;

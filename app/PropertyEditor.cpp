@@ -20,12 +20,18 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 const char *const TagStringProperty = "TagString";
 constexpr int RowHeight = 20;
+constexpr int CaptionColumnWidth = 100;
+// The value column keeps room for a number or a colour box when long captions widen the window.
+constexpr int SmallestValueColumnWidth = 120;
 
 QLineEdit *FilteredEdit(const QString &allowedCharacters)
 {
@@ -71,7 +77,7 @@ TFormPropertyEditor::TFormPropertyEditor(QWidget *owner)
     TreeViewPV->setHeaderLabels({_("Property"), _("Value")});
     TreeViewPV->setRootIsDecorated(false);
     TreeViewPV->header()->setMinimumSectionSize(60);
-    TreeViewPV->header()->resizeSection(0, 100);
+    TreeViewPV->header()->resizeSection(0, CaptionColumnWidth);
     TreeViewPV->header()->setStretchLastSection(true);
 
     StatusBarPV = new QStatusBar(this);
@@ -102,7 +108,24 @@ void TFormPropertyEditor::ShowObject(TKuObject *object)
         for (int i = 0; i < list.Count(); ++i)
             AddEditorOfKind(list.Name(i), &list.Details(i));
     }
+    FitCaptionColumn();
     TreeViewPV->setUpdatesEnabled(true);
+}
+
+// Every caption is shown whole: the caption column grows to the widest one (it never shrinks
+// below the width the user gave it), and the window grows when the value column would get
+// too narrow for its editors.
+void TFormPropertyEditor::FitCaptionColumn()
+{
+    QHeaderView *header = TreeViewPV->header();
+    int widest = std::max(header->sectionSize(0), header->sectionSizeHint(0));
+    for (const auto &row : m_rows)
+        widest = std::max(widest, row->TextLabel->sizeHint().width());
+    header->resizeSection(0, widest);
+    const int needed = widest + SmallestValueColumnWidth + 2 * TreeViewPV->frameWidth() +
+                       TreeViewPV->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (width() < needed)
+        resize(needed, height());
 }
 
 void TFormPropertyEditor::AddEditorOfKind(const QString &name, const TKuPropertyDetails *details)

@@ -81,6 +81,7 @@ public:
 
 private:
     void AddEditorOfKind(const QString &name, const TKuPropertyDetails *details);
+    void FitCaptionColumn();
     void PlaceEditor(TPropertyEditorLine *row, QWidget *editor, const QString &name);
     QString FloatText(const QString &name, const TKuPropertyDetails &details) const;
     void RefreshRow(const TPropertyEditorLine &row);

@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "app/AutoForms.h"
+#include "app/ProgramIcon.h"
 #include "platform/Translation.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName("Veltis");
     QApplication::setOrganizationName("Korvan");
+    SetProgramIcon();
     Translation::SetUpTextDomain();
     // Large photos exceed Qt's default allocation limit of 256 MB.
     QImageReader::setAllocationLimit(2048);

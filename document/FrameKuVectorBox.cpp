@@ -81,7 +81,8 @@ TFrameKuVectorBox::~TFrameKuVectorBox()
 void TFrameKuVectorBox::CreateComponents()
 {
     setFrameShape(QFrame::NoFrame);
-    ApplyHint(this, _("FRAME|FRAMELONG"));
+    ApplyHint(this, _("Drawing area|Drawing area: the mouse wheel zooms, the scroll bars move "
+                      "the picture"));
 
     m_scrollBoxBackground = new QScrollArea(this);
     m_scrollBoxBackground->setFrameShape(QFrame::NoFrame);
@@ -115,7 +116,7 @@ void TFrameKuVectorBox::CreateComponents()
     m_view->move(0, 0);
     m_view->resize(0, 0);
     m_view->setFocusPolicy(Qt::StrongFocus);
-    ApplyHint(m_view, _("IMGEBG|IMGBGLONG"));
+    ApplyHint(m_view, _("Picture|Picture: draw and edit measurements with the chosen tool"));
     // The wheel scrolls the whole drawing, rulers included.
     m_view->OnWheel = [this](QWheelEvent *event) {
         QCoreApplication::sendEvent(m_scrollBoxBackground->viewport(), event);

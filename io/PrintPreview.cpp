@@ -136,9 +136,7 @@ TFormPrintPreview::TFormPrintPreview(QWidget *parent, QPrinter *printer)
         m_ownPrinter->setDocName(_("Korvan Veltis"));
         m_printer = m_ownPrinter.get();
     }
-    m_printerCatalog.DeviceNames = [] { return QPrinterInfo::availablePrinterNames(); };
-    m_printerCatalog.ActiveDeviceName = [this] { return m_printer->printerName(); };
-    m_printerCatalog.Activate = [this](const QString &name) { m_printer->setPrinterName(name); };
+    m_printerCatalog = SystemPrinterCatalog(*m_printer);
     RunPrinterSetup = [this](QPrinter &printer) {
         QPageSetupDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
@@ -153,6 +151,32 @@ TFormPrintPreview::~TFormPrintPreview()
     DeleteTempFiles();
     if (FormPrintPreview == this)
         FormPrintPreview = nullptr;
+}
+
+QString TFormPrintPreview::PdfFileEntry()
+{
+    return _("PDF file");
+}
+
+// The installed printers and, after them, Qt's PDF output, so a machine without printers can
+// print too.
+TFormPrintPreview::TPrinterCatalog TFormPrintPreview::SystemPrinterCatalog(QPrinter &printer)
+{
+    TPrinterCatalog catalog;
+    catalog.DeviceNames = [] { return QPrinterInfo::availablePrinterNames() << PdfFileEntry(); };
+    catalog.ActiveDeviceName = [&printer] {
+        return printer.outputFormat() == QPrinter::PdfFormat ? PdfFileEntry()
+                                                             : printer.printerName();
+    };
+    catalog.Activate = [&printer](const QString &name) {
+        if (name == PdfFileEntry()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            return;
+        }
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(name);
+    };
+    return catalog;
 }
 
 void TFormPrintPreview::SetPrinterCatalog(TPrinterCatalog catalog)
@@ -473,6 +497,8 @@ void TFormPrintPreview::ButtonSetupClick()
 
 void TFormPrintPreview::ButtonPrintClick()
 {
+    if (m_printer->outputFormat() == QPrinter::PdfFormat && !AskPdfFileName())
+        return;
     QString failure;
     {
         TWaitCursorGuard busy;
@@ -493,4 +519,20 @@ void TFormPrintPreview::DeleteTempFiles()
     for (const QString &fileName : std::as_const(m_tempFiles))
         QFile::remove(fileName);
     m_tempFiles.clear();
+}
+
+bool TFormPrintPreview::AskPdfFileName()
+{
+    TFileDialogRequest request;
+    request.Title = _("Print");
+    request.FileName = m_printer->outputFileName().isEmpty()
+                           ? m_printer->docName() + QStringLiteral(".pdf")
+                           : m_printer->outputFileName();
+    request.Filters = {QStringLiteral("PDF (*.pdf)")};
+    request.DefaultSuffix = QStringLiteral("pdf");
+    const std::optional<TFileDialogResult> chosen = Modal().AskSaveFileName(request);
+    if (!chosen || chosen->FileName.isEmpty())
+        return false;
+    m_printer->setOutputFileName(chosen->FileName);
+    return true;
 }

@@ -40,6 +40,11 @@ public:
     explicit TFormPrintPreview(QWidget *parent = nullptr, QPrinter *printer = nullptr);
     ~TFormPrintPreview() override;
 
+    // The entry of the printer list that prints into a PDF file.
+    static QString PdfFileEntry();
+    // The system's printers followed by the PDF file entry, switching the given printer.
+    static TPrinterCatalog SystemPrinterCatalog(QPrinter &printer);
+
     QPrinter &Printer() const { return *m_printer; }
     void SetPrinterCatalog(TPrinterCatalog catalog);
     // Opens the printer setup on the printer; true when the user accepted it. The default is
@@ -70,6 +75,7 @@ public:
 
     void ComboBoxPrinterChange();
     void ButtonSetupClick();
+    // Prints the report; on the PDF output it first asks for the file name.
     void ButtonPrintClick();
     void FormClose();
     void DeleteTempFiles();
@@ -99,6 +105,8 @@ private:
     QString DrawObjects(const class IniFile &ini);
     void ShowPaper();
     void ReportHandlerFailure(const QString &failure);
+    // Printing into a PDF file: the file name is asked for; false when the user cancels.
+    bool AskPdfFileName();
 
     QComboBox *m_comboBoxPrinter = nullptr;
     QPushButton *m_buttonSetup = nullptr;

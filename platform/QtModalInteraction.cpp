@@ -1,5 +1,7 @@
 #include "platform/QtModalInteraction.h"
 
+#include "platform/FileDialogSetup.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QFileDialog>
@@ -79,23 +81,12 @@ TModalAnswer AnswerOf(QMessageBox::StandardButton button)
 std::optional<TFileDialogResult> RunFileDialog(QWidget *owner, const TFileDialogRequest &request,
                                                QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(owner, request.Title, request.Folder);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
-    if (!request.Filters.isEmpty()) {
-        dialog.setNameFilters(request.Filters);
-        if (request.FilterIndex >= 0 && request.FilterIndex < request.Filters.size())
-            dialog.selectNameFilter(request.Filters.at(request.FilterIndex));
-    }
-    if (!request.DefaultSuffix.isEmpty())
-        dialog.setDefaultSuffix(request.DefaultSuffix);
-    if (!request.FileName.isEmpty())
-        dialog.selectFile(request.FileName);
+    QFileDialog dialog(owner);
+    FileDialogSetup::SetUp(dialog, request, mode);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const int filterIndex = static_cast<int>(request.Filters.indexOf(dialog.selectedNameFilter()));
-    return TFileDialogResult{dialog.selectedFiles().constFirst(), qMax(0, filterIndex)};
+    return TFileDialogResult{dialog.selectedFiles().constFirst(),
+                             FileDialogSetup::ChosenFilterIndex(dialog)};
 }
 
 } // namespace

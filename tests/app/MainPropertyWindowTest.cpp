@@ -4,14 +4,23 @@
 #include "app/PropertyEditor.h"
 #include "foundation/KuObjectSettingsGlobal.h"
 #include "foundation/VeltisSettings.h"
+#include "objects/KuVectorObjectAngle.h"
+#include "objects/KuVectorObjectCircle.h"
 #include "objects/KuVectorObjectLine.h"
+#include "objects/KuVectorObjectPolygon.h"
 #include "objects/KuVectorObjectRectangle.h"
 #include "objects/KuVectorObjectScale.h"
+#include "objects/KuVectorObjectText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLocale>
 #include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -290,5 +299,95 @@ INSTANTIATE_TEST_SUITE_P(
             },
             [](const TKuVectorObjectRectangle &r) { return r.GetFontName() == "Serif"; }}),
     [](const auto &info) { return std::string(info.param.Name); });
+
+struct TCaptionCase {
+    const char *Name;
+    // Shows the window with an object of the kind (or the settings) in the main window.
+    std::function<void(TFormMain &, TKuVectorDraw *)> Show;
+};
+
+class CaptionsFit : public MainPropertyWindow,
+                    public ::testing::WithParamInterface<TCaptionCase> {};
+
+void ShowSelected(TFormMain &form, TKuVectorObject *object)
+{
+    object->SetSelected(true);
+    form.ActionShowObjectPropertiesExecute();
+}
+
+// Whatever the window shows, every caption is whole: its column is at least as wide as the
+// caption's text, no caption runs past the window's edge, and the values keep room of their own.
+TEST_P(CaptionsFit, EveryCaptionIsShownWhole)
+{
+    GetParam().Show(*form, draw);
+    QApplication::processEvents();
+    ASSERT_TRUE(FormPropertyEditor->isVisible());
+    ASSERT_GT(FormPropertyEditor->RowCount(), 0);
+    const QWidget *viewport = FormPropertyEditor->TreeViewPV->viewport();
+    for (int i = 0; i < FormPropertyEditor->RowCount(); ++i) {
+        const TPropertyEditorLine *row = FormPropertyEditor->Row(i);
+        const QLabel *caption = row->TextLabel;
+        const QString text = caption->text();
+        const int needed = caption->fontMetrics().horizontalAdvance(text) +
+                           caption->contentsMargins().left() + caption->contentsMargins().right();
+        EXPECT_GE(caption->width(), needed) << text.toStdString();
+        EXPECT_LE(caption->mapTo(viewport, QPoint(caption->width(), 0)).x(), viewport->width())
+            << text.toStdString();
+        EXPECT_GE(row->Layout->width(), 60) << text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, CaptionsFit,
+    ::testing::Values(
+        TCaptionCase{"Settings",
+                     [](TFormMain &form, TKuVectorDraw *) { form.ActionProgramSettingsExecute(); }},
+        TCaptionCase{"Line",
+                     [](TFormMain &form, TKuVectorDraw *draw) {
+                         auto *line = new TKuVectorObjectLine(draw, {10, 10}, {90, 40}, false);
+                         draw->DoObjectInserted(line);
+                         ShowSelected(form, line);
+                     }},
+        TCaptionCase{"Rectangle",
+                     [](TFormMain &form, TKuVectorDraw *draw) {
+                         auto *rectangle = new TKuVectorObjectRectangle(
+                             draw, {10, 10}, {50, 10}, {50, 30}, {10, 30}, {30, 0}, false);
+                         draw->DoObjectInserted(rectangle);
+                         ShowSelected(form, rectangle);
+                     }},
+        TCaptionCase{"Circle",
+                     [](TFormMain &form, TKuVectorDraw *draw) {
+                         auto *circle = new TKuVectorObjectCircle(
+                             draw, {10, 10}, {50, 10}, {50, 50}, {10, 50}, {30, 0}, false);
+                         draw->DoObjectInserted(circle);
+                         ShowSelected(form, circle);
+                     }},
+        TCaptionCase{"Angle",
+                     [](TFormMain &form, TKuVectorDraw *draw) {
+                         auto *angle = new TKuVectorObjectAngle(draw, {10, 10}, {60, 40}, false);
+                         draw->DoObjectInserted(angle);
+                         ShowSelected(form, angle);
+                     }},
+        TCaptionCase{
+            "Polygon",
+            [](TFormMain &form, TKuVectorDraw *draw) {
+                auto *polygon = new TKuVectorObjectPolygon(draw, {10, 10}, {80, 30}, false);
+                draw->DoObjectInserted(polygon);
+                ShowSelected(form, polygon);
+            }},
+        TCaptionCase{"Text",
+                     [](TFormMain &form, TKuVectorDraw *draw) {
+                         auto *text = new TKuVectorObjectText(draw, {10, 10}, {90, 10}, {90, 30},
+                                                              {10, 30}, {50, 0}, false);
+                         draw->DoObjectInserted(text);
+                         ShowSelected(form, text);
+                     }},
+        TCaptionCase{"Ruler",
+                     [](TFormMain &form, TKuVectorDraw *draw) {
+                         auto *ruler = new TKuVectorObjectScale(draw, {10, 100}, {210, 100}, false);
+                         draw->DoObjectInserted(ruler);
+                         ShowSelected(form, ruler);
+                     }}),
+    [](const ::testing::TestParamInfo<TCaptionCase> &info) { return info.param.Name; });
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QStatusTipEvent>
 #include <QtTest/QTest>
 
@@ -327,6 +328,48 @@ TEST_F(Tools, InsertButtonHintsCarryTheMultiInsertAdvice)
     EXPECT_TRUE(form->SpeedButtonDxf->toolTip().isEmpty());
     EXPECT_EQ(form->SpeedButtonArrow->toolTip(), "Select Object");
     EXPECT_EQ(form->SpeedButtonArrow->statusTip(), "Select Object");
+}
+
+TEST_F(Tools, InsertButtonWithoutHintShowsTheAdviceAlone)
+{
+    EXPECT_EQ(form->SpeedButtonDxf->statusTip(), "Ctrl + Click for Multi Insert Mode");
+    QStatusTipEvent enter(form->SpeedButtonDxf->statusTip());
+    QCoreApplication::sendEvent(form.get(), &enter);
+    EXPECT_EQ(form->LabelHint->text(), "Ctrl + Click for Multi Insert Mode");
+}
+
+// Every tooltip and status text of the window reads as text: none is a catalogue key such as
+// "FRAMELONG", and none starts with the separator of an empty first part.
+TEST_F(Tools, EveryHintOfTheWindowReadsAsText)
+{
+    const QRegularExpression catalogueKey(QStringLiteral("^[A-Z0-9_|]+$"));
+    int hinted = 0;
+    for (const QWidget *widget : form->findChildren<QWidget *>()) {
+        for (const QString &text : {widget->toolTip(), widget->statusTip()}) {
+            if (text.isEmpty())
+                continue;
+            ++hinted;
+            EXPECT_FALSE(catalogueKey.match(text).hasMatch())
+                << widget->metaObject()->className() << ": " << text.toStdString();
+            EXPECT_FALSE(text.startsWith(',') || text.startsWith(' '))
+                << widget->metaObject()->className() << ": " << text.toStdString();
+        }
+    }
+    EXPECT_GT(hinted, 0);
+}
+
+// The drawing frame and its picture pass their long hints to the status bar as English text.
+TEST_F(Tools, DrawingAreaAndPictureHintsReachTheStatusBarAsText)
+{
+    for (QWidget *widget : {static_cast<QWidget *>(frame), static_cast<QWidget *>(frame->View())}) {
+        ASSERT_FALSE(widget->statusTip().isEmpty());
+        QStatusTipEvent enter(widget->statusTip());
+        QCoreApplication::sendEvent(form.get(), &enter);
+        EXPECT_EQ(form->LabelHint->text(), widget->statusTip());
+        EXPECT_TRUE(form->LabelHint->text().contains(' ')) << widget->statusTip().toStdString();
+        EXPECT_FALSE(widget->toolTip().isEmpty());
+        EXPECT_NE(widget->toolTip().toUpper(), widget->toolTip());
+    }
 }
 
 } // namespace

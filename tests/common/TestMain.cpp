@@ -4,14 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
+namespace {
+// CTest's code for a skipped test (the tests' SKIP_RETURN_CODE).
+constexpr int SkippedReturnCode = 77;
+} // namespace
+
 // Every test program runs headless and keeps its settings and data in folders of its own,
-// so tests neither touch the user's files nor see each other's.
+// so tests neither touch the user's files nor see each other's. A run on an X server
+// (QT_QPA_PLATFORM=xcb) takes over the display's pointer, so it runs only where the caller
+// says the display is the tests' own (VELTIS_X_TESTS=1, as scripts/test does under Xvfb) and
+// is skipped elsewhere.
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb" &&
+        (qEnvironmentVariableIsEmpty("DISPLAY") || qgetenv("VELTIS_X_TESTS") != "1")) {
+        std::fprintf(stderr, "Not on a display of the tests' own (DISPLAY and VELTIS_X_TESTS=1): "
+                             "skipped.\n");
+        return SkippedReturnCode;
+    }
 
     QTemporaryDir privateHome;
     if (privateHome.isValid()) {

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QPrinterInfo>
 #include <QPushButton>
 
 namespace {
@@ -406,7 +407,7 @@ TEST_F(PrintPreviewTest, ClosingDeletesTheCopyAndTheScreenshotButNotTheTemplates
 TEST_F(PrintPreviewTest, PrintPutsTheSameObjectsOnOnePdfPage)
 {
     const QString pdf = folder.filePath("printed.pdf");
-    preview.Printer().setOutputFileName(pdf);
+    modal.QueueFileName(pdf);
     const QString picture = SavePicture(folder.filePath("picture.png"), {200, 100}, Qt::blue);
     const QString copy = Template("[Object001]\nType=Rectangle\nX=10\nY=10\nWidth=30\nHeight=20\n"
                                   "FillColor=0xFFFF0000\n"
@@ -418,7 +419,11 @@ TEST_F(PrintPreviewTest, PrintPutsTheSameObjectsOnOnePdfPage)
     ASSERT_TRUE(preview.LoadReport(copy, true).isEmpty());
     const QImage shown = Paper();
     preview.ButtonPrintClick();
-    EXPECT_TRUE(modal.Calls().empty());
+    const auto asked = modal.CallsOf(TCallKind::SaveFileName);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].FileRequest.DefaultSuffix, "pdf");
+    EXPECT_EQ(asked[0].FileRequest.FileName, "Korvan Veltis.pdf");
+    EXPECT_TRUE(modal.CallsOf(TCallKind::Message).empty());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     QPdfDocument printed;
@@ -448,7 +453,7 @@ TEST_F(PrintPreviewTest, PrintedPageMatchesThePreviewWhenTheTemplateChangedTheRe
     UsePrinters({"Office"}, "Office");
     preview.FillPrinterList();
     const QString pdf = folder.filePath("printed.pdf");
-    preview.Printer().setOutputFileName(pdf);
+    modal.QueueFileName(pdf);
     ASSERT_TRUE(Preview("[Printer]\nResolution=300\n[Object001]\nType=Rectangle\nX=50\nY=50\n"
                         "Width=50\nHeight=50\nFillColor=0xFFFF0000\n"));
     ASSERT_EQ(preview.Printer().resolution(), 300);
@@ -465,12 +470,85 @@ TEST_F(PrintPreviewTest, PrintedPageMatchesThePreviewWhenTheTemplateChangedTheRe
 
 TEST_F(PrintPreviewTest, PrinterThatRefusesTheJobIsReported)
 {
-    preview.Printer().setOutputFileName(folder.filePath("no/such/folder/out.pdf"));
+    modal.QueueFileName(folder.filePath("no/such/folder/out.pdf"));
     ASSERT_TRUE(Preview("[Object001]\nType=Rectangle\n"));
     preview.ButtonPrintClick();
     const auto shown = modal.CallsOf(TCallKind::Message);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].Title, "Error");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The program's own printer list: the installed printers, then the PDF file entry, so the list
+// is never empty and Setup and Print are always there, also on a machine without printers.
+TEST_F(PrintPreviewTest, SystemPrinterListEndsWithThePdfFileEntry)
+{
+    TFormPrintPreview fresh;
+    fresh.FillPrinterList();
+    QComboBox &list = *fresh.ComboBoxPrinter();
+    ASSERT_GE(list.count(), 1);
+    EXPECT_EQ(list.itemText(list.count() - 1), "PDF file");
+    EXPECT_EQ(list.count(), QPrinterInfo::availablePrinterNames().size() + 1);
+    EXPECT_TRUE(list.isEnabled());
+    EXPECT_TRUE(fresh.ButtonPrint()->isEnabled());
+    EXPECT_TRUE(fresh.ButtonSetup()->isEnabled());
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        // The PDF output is the active printer where no other exists, and counts as chosen.
+        EXPECT_EQ(list.currentIndex(), list.count() - 1);
+        EXPECT_TRUE(fresh.PrinterChosen());
+    }
+}
+
+class PdfFilePrinting : public PrintPreviewTest {
+protected:
+    PdfFilePrinting()
+    {
+        preview.SetPrinterCatalog(TFormPrintPreview::SystemPrinterCatalog(preview.Printer()));
+        preview.Printer().setOutputFormat(QPrinter::NativeFormat);
+        preview.FillPrinterList();
+        QComboBox &list = *preview.ComboBoxPrinter();
+        list.setCurrentIndex(list.findText("PDF file"));
+    }
+};
+
+TEST_F(PdfFilePrinting, ChoosingTheEntrySwitchesThePrinterToPdfOutput)
+{
+    EXPECT_EQ(preview.Printer().outputFormat(), QPrinter::PdfFormat);
+    EXPECT_TRUE(preview.PrinterChosen());
+    // Filled again, the list finds the PDF output as the active printer.
+    preview.FillPrinterList();
+    EXPECT_EQ(preview.ComboBoxPrinter()->currentText(), "PDF file");
+}
+
+TEST_F(PdfFilePrinting, PrintWritesThePageIntoTheFileTheUserNames)
+{
+    ASSERT_TRUE(Preview("[Object001]\nType=Rectangle\nX=0\nY=0\nWidth=50\nHeight=50\n"
+                        "FillColor=0xFF0000FF\n"));
+    const QString pdf = folder.filePath("report.pdf");
+    modal.QueueFileName(pdf);
+    preview.ButtonPrintClick();
+    ASSERT_EQ(modal.CallsOf(TCallKind::SaveFileName).size(), 1u);
+    EXPECT_TRUE(modal.CallsOf(TCallKind::Message).empty());
+    QPdfDocument printed;
+    ASSERT_EQ(printed.load(pdf), QPdfDocument::Error::None);
+    EXPECT_EQ(printed.pageCount(), 1);
+
+    // The next print suggests the file written last.
+    modal.QueueCancel();
+    preview.ButtonPrintClick();
+    const auto asked = modal.CallsOf(TCallKind::SaveFileName);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].FileRequest.FileName, pdf);
+}
+
+TEST_F(PdfFilePrinting, CancelledFileNamePrintsNothing)
+{
+    ASSERT_TRUE(Preview("[Object001]\nType=Rectangle\n"));
+    modal.QueueCancel();
+    preview.ButtonPrintClick();
+    EXPECT_EQ(modal.CallsOf(TCallKind::SaveFileName).size(), 1u);
+    EXPECT_TRUE(modal.CallsOf(TCallKind::Message).empty());
+    EXPECT_TRUE(QDir(folder.path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
