@@ -62,7 +62,7 @@ public:
     DrawingScene *ScrollBoxDraw = nullptr;
     TKuObjectSettingsGlobal *SettingsGlobal = nullptr;
     // The background picture's bytes as Base64 text, and its file name.
-    QString BackgroundImageData;
+    QByteArray BackgroundImageData;
     QString BackgroundImageFileName;
     // The measurement has changes that were not saved.
     bool Modified = false;

@@ -136,14 +136,14 @@ std::optional<QImage> ChoosePdfPage(const QString &fileName)
 
 struct TFormMain::TNewPicture {
     QImage Bitmap;
-    QString Data; // Base64 text of the bytes a measurement embeds
+    QByteArray Data; // Base64 text of the bytes a measurement embeds
     QString Name;
 };
 
 namespace {
 
 // A picture made by the program is kept as its JPEG encoding; nothing when it cannot be encoded.
-std::optional<QString> JpegBase64(const QImage &bitmap)
+std::optional<QByteArray> JpegBase64(const QImage &bitmap)
 {
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
@@ -209,7 +209,7 @@ std::optional<TFormMain::TNewPicture> TFormMain::ReadPdfPage(const QString &file
         return std::nullopt;
     SyncZoom->SetValue(1.0);
     LetPendingEventsRun();
-    std::optional<QString> data = JpegBase64(*page);
+    std::optional<QByteArray> data = JpegBase64(*page);
     if (!data) {
         ReportPictureRefused();
         return std::nullopt;
@@ -269,7 +269,7 @@ void TFormMain::ShowBackgroundPicture()
 
 bool TFormMain::SetBackgroundImageData(const QImage &bitmap, const QString &name)
 {
-    const std::optional<QString> data = JpegBase64(bitmap);
+    const std::optional<QByteArray> data = JpegBase64(bitmap);
     if (!data) {
         BackgroundImageData.clear();
         BackgroundImageFileName.clear();
@@ -283,7 +283,7 @@ bool TFormMain::SetBackgroundImageData(const QImage &bitmap, const QString &name
 void TFormMain::TakeMadePicture(const QImage &bitmap, const QString &name,
                                 TExistingObjects existing)
 {
-    const std::optional<QString> data = JpegBase64(bitmap);
+    const std::optional<QByteArray> data = JpegBase64(bitmap);
     if (!data) {
         ReportPictureRefused();
         return;

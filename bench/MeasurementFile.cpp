@@ -106,7 +106,7 @@ void BM_SaveMeasurement(benchmark::State &state)
     drawing.draw->LoadFromFile(WriteFixture(folder, count));
     const QString target = folder.filePath(QStringLiteral("saved.zlt"));
     for (auto _ : state) {
-        if (!drawing.draw->SaveToFile(target, false, QString(), QString()))
+        if (!drawing.draw->SaveToFile(target, false, QString(), QByteArray()))
             state.SkipWithError("saving failed");
     }
     state.SetItemsProcessed(state.iterations() * count);
@@ -136,14 +136,15 @@ void BM_ClearMeasurement(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-// A measurement with a 24-megapixel photo embedded: about 10 MB of JPEG as Base64 text.
+// A measurement with a 24-megapixel photo embedded: about 10 MB of JPEG as Base64 text, kept
+// as bytes as the main window keeps it.
 void BM_PictureMeasurement(benchmark::State &state)
 {
     QTemporaryDir folder;
     QByteArray photo(10 * 1024 * 1024, '\0');
     for (qsizetype i = 0; i < photo.size(); ++i)
         photo[i] = char((i * 7919) >> 3);
-    const QString imageData = Base64Text::EncodeLines(photo);
+    const QByteArray imageData = Base64Text::EncodeLines(photo);
     const QString fileName = folder.filePath(QStringLiteral("photo.zlt"));
     for (auto _ : state) {
         TDrawing drawing;

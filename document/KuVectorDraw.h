@@ -175,8 +175,8 @@ public:
     bool MultiInsertMode = false;
     // The picture the magic wand searches; not owned.
     const QImage *BackgroundBitmap = nullptr;
-    // The picture embedded in the last loaded measurement file and its name.
-    QString ImageData;
+    // The picture embedded in the last loaded measurement file (its Base64 text) and its name.
+    QByteArray ImageData;
     QString ImageFileName;
 
 private:
@@ -217,7 +217,7 @@ public:
     // Writes the measurement file ".zlt" in one go; a failed save keeps the previous file.
     // False, after the error message, when the file cannot be written.
     bool SaveToFile(const QString &fileName, bool containsImageData, const QString &imageFileName,
-                    const QString &imageData);
+                    const QByteArray &imageData);
     // What a load does with the objects present: keeps them, or deletes them (each announced)
     // once the file has been read and accepted, before its calibration and objects are taken.
     enum class TLoadMode { KeepObjects, ReplaceObjects };
@@ -276,7 +276,7 @@ private:
     TKuVectorObject *AddObjectFromJSON(const TJSONObject &json, QString &stopReason);
     TKuVectorObject *ReadObjectOfType(const QString &type, const TJSONObject &json);
     void ReadCommonPairs(TKuVectorObject *object, const TJSONObject &json);
-    bool LoadFromText(const QString &text, TLoadMode mode);
+    bool LoadFromUtf8(QByteArray text, TLoadMode mode);
     bool ReadFileHeader(const TJSONObject &root, std::optional<bool> &rulerVisible);
     void ReadCalibrationAndObjects(const TJSONObject &root);
     bool ApplyCalibrationIfSound(const QString &unit, double imageDistance, double realDistance);

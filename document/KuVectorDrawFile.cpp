@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 
 #include <cmath>
+#include <utility>
 
 using namespace KuVectorDrawJson;
 
@@ -64,9 +65,9 @@ void TKuVectorDraw::AddObjectArray(TJSONObject &root, bool selectedOnly)
 }
 
 bool TKuVectorDraw::SaveToFile(const QString &fileName, bool containsImageData,
-                               const QString &imageFileName, const QString &imageData)
+                               const QString &imageFileName, const QByteArray &imageData)
 {
-    std::string text;
+    rapidjson::StringBuffer text;
     try {
         rapidjson::Document document(rapidjson::kObjectType);
         TJSONObject root(document, document.GetAllocator());
@@ -74,20 +75,23 @@ bool TKuVectorDraw::SaveToFile(const QString &fileName, bool containsImageData,
         root.AddString("Version", QString::number(fileVersion));
         AddBoolText(root, "ContainsImageData", containsImageData);
         if (containsImageData) {
-            root.AddString("ImageData", imageData);
+            root.AddUtf8String("ImageData", imageData);
             root.AddString("ImageFileName", imageFileName);
         }
         AddCalibrationPairs(root);
         AddBoolText(root, "RulerVisible", m_rulerVisible);
         AddObjectArray(root, false);
-        text = JsonText::WriteCompact(document);
+        JsonText::WriteCompact(document, text);
+        text.Put('\r');
+        text.Put('\n');
     } catch (const std::exception &error) {
         ShowFileError(QString::fromUtf8(error.what()));
         return false;
     }
-    text += "\r\n";
     QString reason;
-    if (!TextFileSaving::SaveUtf8Text(fileName, QByteArray::fromStdString(text), &reason)) {
+    // The text is written from the buffer it was made in.
+    const QByteArray bytes = QByteArray::fromRawData(text.GetString(), qsizetype(text.GetSize()));
+    if (!TextFileSaving::SaveUtf8Text(fileName, bytes, &reason)) {
         ShowFileError(reason);
         return false;
     }
@@ -97,20 +101,19 @@ bool TKuVectorDraw::SaveToFile(const QString &fileName, bool containsImageData,
 bool TKuVectorDraw::LoadFromFile(const QString &fileName, TLoadMode mode)
 {
     QString reason;
-    const std::optional<QString> text = TextFileSaving::LoadText(fileName, &reason);
+    std::optional<QByteArray> text = TextFileSaving::LoadUtf8Text(fileName, &reason);
     if (!text) {
         ShowFileError(reason);
         return false;
     }
-    return LoadFromText(*text, mode);
+    return LoadFromUtf8(std::exchange(*text, QByteArray()), mode);
 }
 
-bool TKuVectorDraw::LoadFromText(const QString &text, TLoadMode mode)
+// The text is parsed in place: the strings of the document point into it.
+bool TKuVectorDraw::LoadFromUtf8(QByteArray text, TLoadMode mode)
 {
-    const QByteArray utf8 = text.toUtf8();
     rapidjson::Document document;
-    if (!JsonText::Parse(std::string_view(utf8.constData(), size_t(utf8.size())), document) ||
-        !document.IsObject()) {
+    if (!JsonText::ParseInPlace(text.data(), document) || !document.IsObject()) {
         ReportInvalidContent("#1048", QString());
         return false;
     }
@@ -150,10 +153,10 @@ bool TKuVectorDraw::ReadFileHeader(const TJSONObject &root, std::optional<bool> 
         }
         const bool containsImageData = RequireBool(root, "ContainsImageData");
         rulerVisible = RequireBool(root, "RulerVisible");
-        QString imageData;
+        QByteArray imageData;
         QString imageFileName;
         if (containsImageData) {
-            imageData = RequireText(root, "ImageData");
+            imageData = RequireUtf8(root, "ImageData");
             imageFileName = RequireText(root, "ImageFileName");
         }
         ImageData = imageData;

@@ -38,6 +38,14 @@ QString RequireText(const TJSONObject &json, const char *name)
     return *text;
 }
 
+QByteArray RequireUtf8(const TJSONObject &json, const char *name)
+{
+    auto text = TJSONObject::ScalarUtf8(RequirePair(json, name));
+    if (!text)
+        throw EJSONPairError(_("The pair \"%1\" holds no text.").arg(QString::fromLatin1(name)));
+    return *text;
+}
+
 double RequireNumber(const TJSONObject &json, const char *name)
 {
     const QString text = RequireText(json, name);

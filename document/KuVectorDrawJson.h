@@ -21,6 +21,8 @@ public:
 namespace KuVectorDrawJson {
 
 QString RequireText(const TJSONObject &json, const char *name);
+// The same text as UTF-8 bytes.
+QByteArray RequireUtf8(const TJSONObject &json, const char *name);
 double RequireNumber(const TJSONObject &json, const char *name);
 bool RequireBool(const TJSONObject &json, const char *name);
 std::uint32_t RequireColor(const TJSONObject &json, const char *name);

@@ -28,6 +28,7 @@ constexpr int buttonWidth = 80;
 constexpr int buttonHeight = 22;
 
 const char *const errorCode = "#8747";
+const char *const noDrawingCode = "#8748";
 
 } // namespace
 
@@ -123,8 +124,9 @@ void TFormDxfInput::ButtonFileNameClick()
     ImportFile(chosen->FileName);
 }
 
-void TFormDxfInput::ImportFile(const QString &fileName)
+bool TFormDxfInput::ImportFile(const QString &fileName)
 {
+    m_lastImportName = fileName;
     QString errorText;
     QString errorDetail;
     try {
@@ -146,12 +148,24 @@ void TFormDxfInput::ImportFile(const QString &fileName)
         errorText = "Error #90: Cannot read DXF file: " + fileName;
     }
     // Reported after the busy cursor is gone, so the box shows the normal cursor.
-    if (!errorText.isEmpty())
-        ReportError(errorCode, _("Error"), errorText, errorDetail);
+    if (errorText.isEmpty())
+        return true;
+    ReportError(errorCode, _("Error"), errorText, errorDetail);
+    return false;
 }
 
 void TFormDxfInput::ButtonOkClick()
 {
+    const QString named = m_editFileName->text();
+    if (!named.trimmed().isEmpty() && named != m_lastImportName && !ImportFile(named))
+        return;
+    if (m_pathData.isEmpty()) {
+        ReportError(noDrawingCode, _("Error"),
+                    "Error #91: There is no drawing to place. Choose a DXF file with lines, arcs, "
+                    "circles or polylines.",
+                    QString());
+        return;
+    }
     accept();
 }
 

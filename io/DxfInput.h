@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QString>
 
-
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -27,6 +26,8 @@ public:
     const QString &PathData() const { return m_pathData; }
 
     void ButtonFileNameClick();
+    // Imports the file named in the edit first when it was not the last one imported; stays
+    // open after a failed import and when there is no drawing to hand over.
     void ButtonOkClick();
     void ButtonCancelClick();
 
@@ -39,7 +40,8 @@ private:
     void CreateComponents();
     void CreateTopLayout();
     void CreateBottomLayout();
-    void ImportFile(const QString &fileName);
+    // One import at the ruler scale; false after its error report.
+    bool ImportFile(const QString &fileName);
 
     QWidget *m_layoutTop = nullptr;
     QLineEdit *m_editFileName = nullptr;
@@ -54,6 +56,8 @@ private:
     QString m_unitName;
     double m_pixelsPerUnit = 0;
     QString m_pathData;
+    // The name given to the last import, whether it succeeded or not.
+    QString m_lastImportName;
 };
 
 // The program's DXF input dialog; null until the program creates it.

@@ -5,19 +5,23 @@
 #include "io/KUGraphObjectArc.h"
 #include "io/KUGraphObjectLine.h"
 #include "io/Punit.h"
+#include "platform/SvgPathData.h"
 #include "platform/SvgPathWriter.h"
 #include "platform/UserLocale.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSizeF>
 
 #include <dl_dxf.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -63,28 +67,47 @@ bool IsLargeArc(double startDegrees, double endDegrees)
     return (startDegrees - endDegrees) * radiansPerDegree < std::numbers::pi;
 }
 
-void WriteLine(TSvgPathWriter &writer, const TKUGraphObjectLine &line, double k)
+bool IsWritten(const TKUGraphObject &object)
 {
-    writer.MoveTo(line.x1 * k, line.y1 * k);
-    writer.LineTo(line.x2 * k, line.y2 * k);
+    const QString &type = object.TypeName();
+    return type == QLatin1String("Line") || type == QLatin1String("Arc") ||
+           type == QLatin1String("Circle");
 }
 
-void WriteArc(TSvgPathWriter &writer, const TKUGraphObjectArc &arc, double k)
+// Drawing coordinates to picture pixels, measured from the drawing's own lower left corner.
+// Every written point lies in the extent, so it ends up between 0 and the extent's size in
+// pixels (rounding keeps that order).
+struct TPixelMapping {
+    double OriginX = 0, OriginY = 0;
+    double K = 1;
+
+    double X(double x) const { return (x - OriginX) * K; }
+    double Y(double y) const { return (y - OriginY) * K; }
+};
+
+void WriteLine(TSvgPathWriter &writer, const TKUGraphObjectLine &line, const TPixelMapping &map)
+{
+    writer.MoveTo(map.X(line.x1), map.Y(line.y1));
+    writer.LineTo(map.X(line.x2), map.Y(line.y2));
+}
+
+void WriteArc(TSvgPathWriter &writer, const TKUGraphObjectArc &arc, const TPixelMapping &map)
 {
     const double a1 = arc.startAngle * radiansPerDegree;
     const double a2 = arc.endAngle * radiansPerDegree;
-    writer.MoveTo((arc.cx + arc.r * std::cos(a1)) * k, (arc.cy + arc.r * std::sin(a1)) * k);
-    writer.ArcTo(arc.r * k, arc.r * k, 0, IsLargeArc(arc.startAngle, arc.endAngle), true,
-                 (arc.cx + arc.r * std::cos(a2)) * k, (arc.cy + arc.r * std::sin(a2)) * k);
+    writer.MoveTo(map.X(arc.cx + arc.r * std::cos(a1)), map.Y(arc.cy + arc.r * std::sin(a1)));
+    writer.ArcTo(arc.r * map.K, arc.r * map.K, 0, IsLargeArc(arc.startAngle, arc.endAngle), true,
+                 map.X(arc.cx + arc.r * std::cos(a2)), map.Y(arc.cy + arc.r * std::sin(a2)));
 }
 
 // A move and two half circles, counter-clockwise from the rightmost point.
-void WriteCircle(TSvgPathWriter &writer, const TKUGraphObjectCircle &circle, double k)
+void WriteCircle(TSvgPathWriter &writer, const TKUGraphObjectCircle &circle,
+                 const TPixelMapping &map)
 {
-    const double radius = circle.r * k;
-    writer.MoveTo((circle.cx + circle.r) * k, circle.cy * k);
-    writer.ArcTo(radius, radius, 0, true, true, (circle.cx - circle.r) * k, circle.cy * k);
-    writer.ArcTo(radius, radius, 0, true, true, (circle.cx + circle.r) * k, circle.cy * k);
+    const double radius = circle.r * map.K;
+    writer.MoveTo(map.X(circle.cx + circle.r), map.Y(circle.cy));
+    writer.ArcTo(radius, radius, 0, true, true, map.X(circle.cx - circle.r), map.Y(circle.cy));
+    writer.ArcTo(radius, radius, 0, true, true, map.X(circle.cx + circle.r), map.Y(circle.cy));
 }
 
 } // namespace
@@ -118,8 +141,43 @@ bool TKUDxfObject::ReadFile(const QString &fileName)
         ErrorText = ScaleErrorText(filter.InsUnits());
         return false;
     }
+    // The path reader refuses larger numbers; the written path must be read to its end.
+    const QSizeF size = PixelSize(*scale);
+    if (!(size.width() <= SvgPathData::kCoordinateLimit) ||
+        !(size.height() <= SvgPathData::kCoordinateLimit)) {
+        ErrorText = SizeErrorText(size);
+        return false;
+    }
     PathText = BuildPathData(*scale);
     return true;
+}
+
+TKUDxfObject::TExtent TKUDxfObject::WrittenExtent() const
+{
+    TExtent extent;
+    for (const auto &object : GraphObjects) {
+        if (!IsWritten(*object))
+            continue;
+        double minX = 0, minY = 0, maxX = 0, maxY = 0;
+        object->GetMin(minX, minY);
+        object->GetMax(maxX, maxY);
+        // A negative radius read from a file turns a circle's corners round.
+        for (const auto &[x, y] : {std::pair(minX, minY), std::pair(maxX, maxY)}) {
+            extent.MinX = std::min(extent.MinX, x);
+            extent.MinY = std::min(extent.MinY, y);
+            extent.MaxX = std::max(extent.MaxX, x);
+            extent.MaxY = std::max(extent.MaxY, y);
+        }
+    }
+    return extent;
+}
+
+QSizeF TKUDxfObject::PixelSize(double k) const
+{
+    const TExtent extent = WrittenExtent();
+    if (extent.IsEmpty())
+        return QSizeF(0, 0);
+    return QSizeF((extent.MaxX - extent.MinX) * k, (extent.MaxY - extent.MinY) * k);
 }
 
 bool TKUDxfObject::ReadGraphObjects(TMyDxfFilter &filter)
@@ -159,15 +217,22 @@ std::optional<double> TKUDxfObject::CalcScale(int insUnits, double dimScale) con
 
 QString TKUDxfObject::BuildPathData(double k) const
 {
+    const TExtent extent = WrittenExtent();
+    TPixelMapping map;
+    map.K = k;
+    if (!extent.IsEmpty()) {
+        map.OriginX = extent.MinX;
+        map.OriginY = extent.MinY;
+    }
     TSvgPathWriter writer;
     for (const auto &object : GraphObjects) {
         const QString &type = object->TypeName();
         if (type == QLatin1String("Line"))
-            WriteLine(writer, static_cast<const TKUGraphObjectLine &>(*object), k);
+            WriteLine(writer, static_cast<const TKUGraphObjectLine &>(*object), map);
         else if (type == QLatin1String("Arc"))
-            WriteArc(writer, static_cast<const TKUGraphObjectArc &>(*object), k);
+            WriteArc(writer, static_cast<const TKUGraphObjectArc &>(*object), map);
         else if (type == QLatin1String("Circle"))
-            WriteCircle(writer, static_cast<const TKUGraphObjectCircle &>(*object), k);
+            WriteCircle(writer, static_cast<const TKUGraphObjectCircle &>(*object), map);
     }
     return QString::fromStdString(writer.Text());
 }
@@ -180,4 +245,13 @@ QString TKUDxfObject::ScaleErrorText(int insUnits) const
            "\n Scale Value: " + locale.toString(ScaleValue, 'g', 15) +
            "\n Scale Unit: " + ScaleUnit +
            "\n DXF Index of Units (0 means Unitless): " + QString::number(insUnits);
+}
+
+QString TKUDxfObject::SizeErrorText(const QSizeF &size) const
+{
+    const QLocale locale = UserLocale();
+    return "Error #86: The drawing is too large for the picture.\n\nWidth: " +
+           locale.toString(size.width(), 'g', 15) +
+           " px\n Height: " + locale.toString(size.height(), 'g', 15) +
+           " px\n Largest size: " + locale.toString(SvgPathData::kCoordinateLimit, 'g', 15) + " px";
 }

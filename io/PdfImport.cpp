@@ -228,6 +228,7 @@ QStatusBar *TFormPdfImport::CreateStatusBar()
 
 void TFormPdfImport::LoadPdf(const QString &fileName)
 {
+    ClearPage();
     if (!QFileInfo(fileName).isFile() || !OpenPdf(fileName)) {
         m_fileName.clear();
         return;
@@ -243,9 +244,7 @@ void TFormPdfImport::LoadPdf(const QString &fileName)
 
 bool TFormPdfImport::OpenPdf(const QString &fileName)
 {
-    m_document.reset();
-    m_pageCount = 0;
-    m_pageBitmap = QImage();
+    ClearPage();
     auto document = std::make_unique<QPdfDocument>();
     const QPdfDocument::Error error = document->load(fileName);
     if (error != QPdfDocument::Error::None) {
@@ -255,6 +254,17 @@ bool TFormPdfImport::OpenPdf(const QString &fileName)
     m_pageCount = std::max(0, document->pageCount());
     m_document = std::move(document);
     return m_pageCount > 0;
+}
+
+void TFormPdfImport::ClearPage()
+{
+    m_document.reset();
+    m_pageCount = 0;
+    m_pageNumber = 0;
+    ShowPage(QImage());
+    m_editPageNumber->setText(QStringLiteral("0"));
+    m_labelPages->setText(QStringLiteral("0 / 0"));
+    m_labelFileName->setText(QStringLiteral("."));
 }
 
 void TFormPdfImport::SetPage(int pageNumber)

@@ -79,6 +79,8 @@ private:
     int PageNumberInEdit() const;
     void StepPage(int step);
     void ShowPage(QImage picture);
+    // No document and no page, as at creation; the resolution stays.
+    void ClearPage();
 
     QLineEdit *m_editPageNumber = nullptr;
     QComboBox *m_comboEditDpi = nullptr;

@@ -2,10 +2,89 @@
 
 #include "platform/NumberText.h"
 
-#include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace {
+
+// What the JSON writer puts for each byte of a string: 0 for the byte itself, else the letter
+// after the backslash ('u' for the six-character form \u00XX).
+constexpr std::array<char, 256> EscapeTable()
+{
+    std::array<char, 256> table{};
+    for (int c = 0; c < 0x20; ++c)
+        table[c] = 'u';
+    table['\b'] = 'b';
+    table['\t'] = 't';
+    table['\n'] = 'n';
+    table['\f'] = 'f';
+    table['\r'] = 'r';
+    table['"'] = '"';
+    table['\\'] = '\\';
+    return table;
+}
+constexpr std::array<char, 256> escapeTable = EscapeTable();
+
+// The first byte from text on that needs an escape, or end. Eight bytes are looked at in one
+// step: a byte is flagged when it lies below 0x20 or equals '"' or '\\' (the usual tests for
+// a zero or smaller byte in a word; a false flag can only follow a true one, so the lowest
+// flag is exact).
+const char *NextEscaped(const char *text, const char *end)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101u;
+        constexpr std::uint64_t highBits = 0x8080808080808080u;
+        for (; end - text >= 8; text += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text, sizeof word);
+            const std::uint64_t quote = word ^ (ones * '"');
+            const std::uint64_t backslash = word ^ (ones * '\\');
+            const std::uint64_t flags =
+                (((word - ones * 0x20) & ~word) | ((quote - ones) & ~quote) |
+                 ((backslash - ones) & ~backslash)) &
+                highBits;
+            if (flags != 0)
+                return text + std::countr_zero(flags) / 8;
+        }
+    }
+    while (text != end && escapeTable[static_cast<unsigned char>(*text)] == 0)
+        ++text;
+    return text;
+}
+
+// Appends the string with its quotes and escapes, byte for byte as RapidJSON's writer does
+// for UTF-8, in one pass: runs of plain bytes are copied whole.
+void AppendEscaped(rapidjson::StringBuffer &buffer, const char *text, std::size_t length)
+{
+    static constexpr char hexDigits[] = "0123456789ABCDEF";
+    // Room for the text and a few escapes; more is made only when a text has many.
+    buffer.Reserve(length + length / 16 + 8);
+    buffer.PutUnsafe('"');
+    const char *end = text + length;
+    while (text != end) {
+        const char *run = text;
+        text = NextEscaped(text, end);
+        const std::size_t runLength = static_cast<std::size_t>(text - run);
+        buffer.Reserve(runLength + 7);
+        std::memcpy(buffer.PushUnsafe(runLength), run, runLength);
+        if (text == end)
+            break;
+        const auto c = static_cast<unsigned char>(*text++);
+        buffer.PutUnsafe('\\');
+        buffer.PutUnsafe(escapeTable[c]);
+        if (escapeTable[c] == 'u') {
+            buffer.PutUnsafe('0');
+            buffer.PutUnsafe('0');
+            buffer.PutUnsafe(hexDigits[c >> 4]);
+            buffer.PutUnsafe(hexDigits[c & 0xF]);
+        }
+    }
+    buffer.PutUnsafe('"');
+}
 
 // Writes doubles with the program's number text; everything else as RapidJSON does.
 class NumberTextWriter : public rapidjson::Writer<rapidjson::StringBuffer> {
@@ -18,6 +97,20 @@ public:
         const std::string text = NumberText::FormatDouble(value);
         return RawValue(text.data(), text.size(), rapidjson::kNumberType);
     }
+
+    // The base writer reserves six bytes per character of a string; a picture's text of many
+    // megabytes gets only the room it needs.
+    bool String(const Ch *text, rapidjson::SizeType length, bool copy = false)
+    {
+        if (length < longString)
+            return Base::String(text, length, copy);
+        Prefix(rapidjson::kStringType);
+        AppendEscaped(*os_, text, length);
+        return EndValue(true);
+    }
+
+private:
+    static constexpr rapidjson::SizeType longString = 4096;
 };
 
 rapidjson::Value MakeString(std::string_view text, TJSONAllocator &allocator)
@@ -42,6 +135,12 @@ void TJSONObject::AddString(std::string_view name, const QString &text)
     const QByteArray utf8 = text.toUtf8();
     m_value->AddMember(MakeName(name),
                        MakeString({utf8.constData(), size_t(utf8.size())}, *m_allocator),
+                       *m_allocator);
+}
+
+void TJSONObject::AddUtf8String(std::string_view name, QByteArrayView utf8)
+{
+    m_value->AddMember(MakeName(name), MakeString({utf8.data(), size_t(utf8.size())}, *m_allocator),
                        *m_allocator);
 }
 
@@ -115,6 +214,16 @@ std::optional<QString> TJSONObject::ScalarText(const rapidjson::Value &value)
     return std::nullopt;
 }
 
+std::optional<QByteArray> TJSONObject::ScalarUtf8(const rapidjson::Value &value)
+{
+    if (value.IsString())
+        return QByteArray(value.GetString(), value.GetStringLength());
+    const std::optional<QString> text = ScalarText(value);
+    if (!text)
+        return std::nullopt;
+    return text->toUtf8();
+}
+
 std::optional<QString> TJSONObject::ReadText(std::string_view name) const
 {
     const rapidjson::Value *value = Find(name);
@@ -133,13 +242,15 @@ std::optional<double> TJSONObject::ReadDouble(std::string_view name) const
 
 namespace JsonText {
 
-bool Parse(std::string_view text, rapidjson::Document &document)
+namespace {
+
+// The iterative parser keeps its state on the heap, so deeply nested outside text cannot
+// exhaust the stack.
+constexpr unsigned parseFlags = rapidjson::kParseNumbersAsStringsFlag |
+                                rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseIterativeFlag;
+
+bool Parsed(rapidjson::Document &document)
 {
-    // The iterative parser keeps its state on the heap, so deeply nested outside text cannot
-    // exhaust the stack.
-    constexpr unsigned flags = rapidjson::kParseNumbersAsStringsFlag |
-                               rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseIterativeFlag;
-    document.Parse<flags>(text.data(), text.size());
     if (document.HasParseError()) {
         document.SetNull();
         return false;
@@ -147,11 +258,30 @@ bool Parse(std::string_view text, rapidjson::Document &document)
     return true;
 }
 
+} // namespace
+
+bool Parse(std::string_view text, rapidjson::Document &document)
+{
+    document.Parse<parseFlags>(text.data(), text.size());
+    return Parsed(document);
+}
+
+bool ParseInPlace(char *text, rapidjson::Document &document)
+{
+    document.ParseInsitu<parseFlags | rapidjson::kParseInsituFlag>(text);
+    return Parsed(document);
+}
+
+void WriteCompact(const rapidjson::Value &value, rapidjson::StringBuffer &buffer)
+{
+    NumberTextWriter writer(buffer);
+    value.Accept(writer);
+}
+
 std::string WriteCompact(const rapidjson::Value &value)
 {
     rapidjson::StringBuffer buffer;
-    NumberTextWriter writer(buffer);
-    value.Accept(writer);
+    WriteCompact(value, buffer);
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 

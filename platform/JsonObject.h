@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +28,8 @@ public:
     TJSONAllocator &Allocator() const { return *m_allocator; }
 
     void AddString(std::string_view name, const QString &text);
+    // A string of UTF-8 text that is kept as bytes (the Base64 text of a picture).
+    void AddUtf8String(std::string_view name, QByteArrayView utf8);
     void AddDouble(std::string_view name, double value);     // a JSON number, exact number text
     void AddDoubleText(std::string_view name, double value); // a JSON string of the number text
     void AddInteger(std::string_view name, std::int64_t value);
@@ -42,6 +47,8 @@ public:
 
     // The text form of a scalar value (string, number kept as text, true, false, null).
     static std::optional<QString> ScalarText(const rapidjson::Value &value);
+    // The same text as UTF-8 bytes; a string's bytes are taken as they stand.
+    static std::optional<QByteArray> ScalarUtf8(const rapidjson::Value &value);
 
 private:
     rapidjson::Value MakeName(std::string_view name) const;
@@ -55,8 +62,13 @@ namespace JsonText {
 // Parses a whole JSON text, keeping numbers as their text and the first of duplicate keys.
 // Returns false (with document left empty) on a syntax error.
 bool Parse(std::string_view text, rapidjson::Document &document);
+// The same for a text that may be overwritten: the document's strings are decoded in place
+// and point into it, so it must outlive the document. text ends with a null character.
+bool ParseInPlace(char *text, rapidjson::Document &document);
 
 // One compact line; doubles are written with NumberText::FormatDouble.
 std::string WriteCompact(const rapidjson::Value &value);
+// The same line appended to the buffer.
+void WriteCompact(const rapidjson::Value &value, rapidjson::StringBuffer &buffer);
 
 } // namespace JsonText

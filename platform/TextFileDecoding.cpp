@@ -2,8 +2,6 @@
 
 #include <QStringDecoder>
 
-#include <optional>
-
 namespace TextFileDecoding {
 
 namespace {
@@ -28,12 +26,14 @@ QString DecodeWindows1252(const QByteArray &bytes)
     return text;
 }
 
-std::optional<QString> DecodeStrictly(QStringConverter::Encoding encoding, const QByteArray &bytes)
+constexpr char utf8Bom[] = "\xEF\xBB\xBF";
+
+QString Utf8OrWindows1252(const QByteArray &bytes)
 {
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
-        return std::nullopt;
+        return DecodeWindows1252(bytes);
     return text;
 }
 
@@ -41,14 +41,27 @@ std::optional<QString> DecodeStrictly(QStringConverter::Encoding encoding, const
 
 QString Decode(const QByteArray &bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return DecodeStrictly(QStringConverter::Utf8, bytes.mid(3))
-            .value_or(DecodeWindows1252(bytes.mid(3)));
+    if (bytes.startsWith(utf8Bom))
+        return Utf8OrWindows1252(bytes.mid(3));
     if (bytes.startsWith("\xFF\xFE"))
         return QStringDecoder(QStringConverter::Utf16LE).decode(bytes.mid(2));
     if (bytes.startsWith("\xFE\xFF"))
         return QStringDecoder(QStringConverter::Utf16BE).decode(bytes.mid(2));
-    return DecodeStrictly(QStringConverter::Utf8, bytes).value_or(DecodeWindows1252(bytes));
+    return Utf8OrWindows1252(bytes);
+}
+
+QByteArray DecodeToUtf8(const QByteArray &bytes)
+{
+    // Neither byte-order mark of UTF-16 is valid UTF-8. The decoder would also drop a second
+    // UTF-8 mark, so such texts take the long way.
+    if (!bytes.startsWith(utf8Bom) && bytes.isValidUtf8())
+        return bytes;
+    if (bytes.startsWith(utf8Bom)) {
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(3);
+        if (!rest.startsWith(utf8Bom) && rest.isValidUtf8())
+            return rest.toByteArray();
+    }
+    return Decode(bytes).toUtf8();
 }
 
 } // namespace TextFileDecoding

@@ -9,5 +9,8 @@
 namespace TextFileDecoding {
 
 QString Decode(const QByteArray &bytes);
+// The decoded text as UTF-8, the same as Decode(bytes).toUtf8(); a text that is valid UTF-8
+// already is handed back without a copy.
+QByteArray DecodeToUtf8(const QByteArray &bytes);
 
 } // namespace TextFileDecoding

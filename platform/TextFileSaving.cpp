@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <algorithm>
+#include <utility>
 
 namespace TextFileSaving {
 
@@ -13,8 +13,11 @@ namespace {
 
 bool IsAscii(const QByteArray &bytes)
 {
-    return std::all_of(bytes.cbegin(), bytes.cend(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // A plain reduction, which the compiler turns into vector code.
+    unsigned char allBits = 0;
+    for (const char c : bytes)
+        allBits |= static_cast<unsigned char>(c);
+    return allBits < 0x80;
 }
 
 void SetError(QString *errorText, const QString &fileName, const QString &reason)
@@ -66,19 +69,45 @@ bool SaveUtf8Text(const QString &fileName, const QByteArray &utf8, QString *erro
     return WriteAtomically(fileName, EncodeUtf8(utf8), errorText);
 }
 
-std::optional<QString> LoadText(const QString &fileName, QString *errorText)
+namespace {
+
+std::optional<QByteArray> ReadWhole(const QString &fileName, QString *errorText)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         SetError(errorText, fileName, file.errorString());
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    // Read into a buffer of the file's size: readAll rounds its buffer up to a power of two,
+    // which for a measurement with a picture is megabytes more.
+    QByteArray bytes(qMax<qint64>(0, file.size()), Qt::Uninitialized);
+    const qint64 read = file.read(bytes.data(), bytes.size());
+    bytes.truncate(qMax<qint64>(0, read));
+    if (read >= 0 && file.error() == QFileDevice::NoError && !file.atEnd())
+        bytes += file.readAll(); // the file grew meanwhile
+    if (read < 0 || file.error() != QFileDevice::NoError) {
         SetError(errorText, fileName, file.errorString());
         return std::nullopt;
     }
-    return TextFileDecoding::Decode(bytes);
+    return bytes;
+}
+
+} // namespace
+
+std::optional<QString> LoadText(const QString &fileName, QString *errorText)
+{
+    const std::optional<QByteArray> bytes = ReadWhole(fileName, errorText);
+    if (!bytes)
+        return std::nullopt;
+    return TextFileDecoding::Decode(*bytes);
+}
+
+std::optional<QByteArray> LoadUtf8Text(const QString &fileName, QString *errorText)
+{
+    std::optional<QByteArray> bytes = ReadWhole(fileName, errorText);
+    if (!bytes)
+        return std::nullopt;
+    return TextFileDecoding::DecodeToUtf8(std::exchange(*bytes, QByteArray()));
 }
 
 } // namespace TextFileSaving

@@ -23,5 +23,7 @@ bool SaveUtf8Text(const QString &fileName, const QByteArray &utf8, QString *erro
 
 // The whole file decoded; std::nullopt, with the reason in errorText, when it cannot be read.
 std::optional<QString> LoadText(const QString &fileName, QString *errorText = nullptr);
+// The same text as UTF-8 bytes, without the round trip through UTF-16 for a UTF-8 file.
+std::optional<QByteArray> LoadUtf8Text(const QString &fileName, QString *errorText = nullptr);
 
 } // namespace TextFileSaving

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +93,23 @@ TEST_F(DxfDrawing, PlacedDrawingTakesTheImportedPathAtTheRulerScale)
     EXPECT_EQ(RowValue(0, "Width"), "10.00");
     EXPECT_TRUE(modal.Problems().isEmpty()) << modal.Problems().join("\n").toStdString();
     EXPECT_TRUE(form->Modified);
+}
+
+TEST_F(DxfDrawing, TypedFileNameAndOkPlaceTheDrawing)
+{
+    DialogAnswers.push_back([this](QDialog *dialog) {
+        QTest::keyClicks(FormDxfInput->EditFileName(), m_lineFile);
+        FormDxfInput->ButtonOk()->click();
+        return dialog->result();
+    });
+    PlaceDxfWithTheMouse();
+
+    ASSERT_EQ(draw->GetObjectCount(), 1);
+    auto *drawing = qobject_cast<TKuVectorObjectDxf *>(draw->GetObject(0));
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->GetPathData(), TenMillimetreLinePath);
+    EXPECT_NEAR(drawing->GetWidth(), 50, 1e-6);
+    EXPECT_TRUE(modal.CallsOf(ScriptedModalInteraction::TCallKind::Message).empty());
 }
 
 TEST_F(DxfDrawing, CancelledDialogRemovesThePlacedDrawing)

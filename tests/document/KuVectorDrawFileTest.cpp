@@ -19,7 +19,7 @@ TEST_F(MeasurementFileTest, EmptyDocumentIsOneCompactLine)
     form.SetUnit(QStringLiteral("mm"));
     form.SetImageDistance(2);
     form.SetRealDistance(0.1);
-    ASSERT_TRUE(draw.SaveToFile(Path(), false, QStringLiteral("ignored.png"), QStringLiteral("x")));
+    ASSERT_TRUE(draw.SaveToFile(Path(), false, QStringLiteral("ignored.png"), QByteArray("x")));
     EXPECT_EQ(ReadFile(), QByteArray("{\"Type\":\"KuVectorDraw\",\"Version\":\"100\","
                                      "\"ContainsImageData\":\"0\",\"Unit\":\"mm\","
                                      "\"ImageDistance\":\"2.0\","
@@ -27,12 +27,37 @@ TEST_F(MeasurementFileTest, EmptyDocumentIsOneCompactLine)
                                      "\"RulerVisible\":\"-1\",\"VectorObjects\":[]}\r\n"));
 }
 
+TEST_F(MeasurementFileTest, PictureIsWrittenAsItsBase64LinesWithEscapedBreaks)
+{
+    form.SetUnit(QStringLiteral("mm"));
+    form.SetImageDistance(2);
+    form.SetRealDistance(0.5);
+    QByteArray photo(9000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < photo.size(); ++i)
+        photo[i] = char(i * 131 + 7);
+    const QByteArray picture = Base64Text::EncodeLines(photo);
+    ASSERT_TRUE(draw.SaveToFile(Path(), true, QStringLiteral("Bild \u00e4.jpg"), picture));
+
+    QByteArray escaped = picture;
+    escaped.replace("\r\n", "\\r\\n");
+    EXPECT_EQ(ReadFile(), "\xEF\xBB\xBF{\"Type\":\"KuVectorDraw\",\"Version\":\"100\","
+                          "\"ContainsImageData\":\"-1\",\"ImageData\":\"" +
+                              escaped +
+                              "\",\"ImageFileName\":\"Bild \xC3\xA4.jpg\",\"Unit\":\"mm\","
+                              "\"ImageDistance\":\"2.0\",\"RealDistance\":\"0.5\","
+                              "\"RulerVisible\":\"-1\",\"VectorObjects\":[]}\r\n");
+    DrawingSurface loaded;
+    ASSERT_TRUE(loaded.draw->LoadFromFile(Path()));
+    EXPECT_EQ(loaded.draw->ImageData, picture);
+    EXPECT_EQ(loaded.draw->ImageFileName, QStringLiteral("Bild \u00e4.jpg"));
+}
+
 TEST_F(MeasurementFileTest, CalibrationReadsBackToTheSameDoubles)
 {
     form.SetUnit(QStringLiteral("mm"));
     form.SetImageDistance(2);
     form.SetRealDistance(0.1);
-    ASSERT_TRUE(draw.SaveToFile(Path(), false, QString(), QString()));
+    ASSERT_TRUE(draw.SaveToFile(Path(), false, QString(), QByteArray()));
     form.SetUnit(QStringLiteral("in"));
     form.SetImageDistance(7);
     form.SetRealDistance(3);
@@ -242,17 +267,17 @@ TEST_F(MeasurementFileTest, RulerVisibilityOfTheFileIsApplied)
 
 TEST_F(MeasurementFileTest, PictureIsTakenOnlyWhenTheFileSaysItHasOne)
 {
-    draw.ImageData = QStringLiteral("old");
+    draw.ImageData = QByteArray("old");
     const std::string withoutFlag = "\"Type\":\"KuVectorDraw\",\"Version\":\"100\","
                                     "\"ContainsImageData\":\"0\",\"ImageData\":\"QUJD\","
                                     "\"ImageFileName\":\"a.png\",";
     ASSERT_TRUE(Load(FileText("", withoutFlag)));
-    EXPECT_EQ(draw.ImageData, QString());
+    EXPECT_EQ(draw.ImageData, QByteArray());
     EXPECT_EQ(draw.ImageFileName, QString());
     std::string withFlag = withoutFlag;
     withFlag.replace(withFlag.find("\"0\""), 3, "\"true\"");
     ASSERT_TRUE(Load(FileText("", withFlag)));
-    EXPECT_EQ(draw.ImageData, QStringLiteral("QUJD"));
+    EXPECT_EQ(draw.ImageData, QByteArray("QUJD"));
     EXPECT_EQ(draw.ImageFileName, QStringLiteral("a.png"));
 }
 
@@ -326,7 +351,7 @@ TEST_F(MeasurementFileTest, Utf8FileWithByteOrderMarkLoads)
 TEST_F(MeasurementFileTest, TextOutsideAsciiIsSavedAsUtf8WithByteOrderMark)
 {
     form.SetUnit(QStringLiteral("µm"));
-    ASSERT_TRUE(draw.SaveToFile(Path(), false, QString(), QString()));
+    ASSERT_TRUE(draw.SaveToFile(Path(), false, QString(), QByteArray()));
     const QByteArray bytes = ReadFile();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF{\"Type\""));
     EXPECT_TRUE(bytes.contains("\"Unit\":\"\xC2\xB5m\""));
@@ -358,7 +383,7 @@ TEST_F(MeasurementFileTest, FailedSaveKeepsThePreviousFileAndSaysWhy)
         UnwritableFolder locked(folder.path());
         if (!locked.Locked())
             GTEST_SKIP() << "this file system cannot lock a folder";
-        EXPECT_FALSE(draw.SaveToFile(Path(), false, QString(), QString()));
+        EXPECT_FALSE(draw.SaveToFile(Path(), false, QString(), QByteArray()));
     }
     EXPECT_EQ(ReadFile(), QByteArray("previous measurement"));
     ASSERT_EQ(modal.CallsOf(ScriptedModalInteraction::TCallKind::Message).size(), 1u);
@@ -383,7 +408,7 @@ TEST_F(MeasurementFileTest, HasJsonKeyComparesTheNameExactly)
 
 TEST_F(MeasurementFileTest, RoundTripOfEveryClassWithPictureIsByteForByteEqual)
 {
-    const QString picture = PictureBase64();
+    const QByteArray picture = PictureBase64();
     const std::string header = "\"Type\":\"KuVectorDraw\",\"Version\":\"100\","
                                "\"ContainsImageData\":\"-1\",\"ImageData\":\"" +
                                picture.toStdString() + "\",\"ImageFileName\":\"p.png\",";

@@ -58,7 +58,7 @@ inline std::string FileText(const std::string &elements,
            elements + "]}\r\n";
 }
 
-inline QString PictureBase64()
+inline QByteArray PictureBase64()
 {
     QImage picture(40, 30, QImage::Format_ARGB32);
     picture.fill(QColor(10, 200, 30));

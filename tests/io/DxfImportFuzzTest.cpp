@@ -2,6 +2,7 @@
 
 #include "io/DxfRegistries.h"
 #include "io/KUDxfObject.h"
+#include "platform/SvgPathData.h"
 
 #include <QRegularExpression>
 
@@ -84,8 +85,9 @@ std::string Mutated(const std::vector<std::string> &original, std::mt19937 &rand
 
 class DxfImportFuzz : public ::testing::Test {
 protected:
-    // Reads the text and checks that the import either gives well-formed path text or fails
-    // with one of its two messages, and that it leaves no shared state behind.
+    // Reads the text and checks that the import either gives well-formed path text that the
+    // path reader reads to its end, or fails with one of its messages, and that it leaves no
+    // shared state behind.
     void ExpectSoundImport(const std::string &text, const std::string &label)
     {
         const QString fileName = WriteFile(m_folder, "fuzz.dxf", text);
@@ -99,8 +101,11 @@ protected:
                     EXPECT_TRUE(m_command.match(command).hasMatch())
                         << label << ": " << command.toStdString();
                 EXPECT_TRUE(dxf.PathText.isEmpty() || dxf.PathText.endsWith('\n')) << label;
+                EXPECT_TRUE(SvgPathData::Parse(dxf.PathText).Ok) << label;
             } else {
-                EXPECT_TRUE(dxf.ErrorText.startsWith("Error #85: ")) << label;
+                EXPECT_TRUE(dxf.ErrorText.startsWith("Error #85: ") ||
+                            dxf.ErrorText.startsWith("Error #86: "))
+                    << label << ": " << dxf.ErrorText.toStdString();
             }
         }
         EXPECT_TRUE(DxfRegistries().LayerObjects.empty()) << label;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,15 @@ protected:
     {
         m_modal.QueueFileName(fileName);
         m_dialog.ButtonFileName()->click();
+    }
+
+    // The user types the name into "DXF Filename" of the shown dialog and presses Ok.
+    void TypeAndConfirm(const QString &fileName)
+    {
+        m_dialog.open();
+        m_dialog.EditFileName()->clear();
+        QTest::keyClicks(m_dialog.EditFileName(), fileName);
+        m_dialog.ButtonOk()->click();
     }
 
     std::vector<ScriptedModalInteraction::TCall> Messages() const
@@ -157,6 +167,120 @@ TEST_F(DxfInputDialog, OkAndCancelOnlySetTheResult)
     EXPECT_EQ(m_dialog.UnitName(), "cm");
     EXPECT_EQ(m_dialog.PixelsPerUnit(), 50);
 }
+
+TEST_F(DxfInputDialog, TypedFileNameIsImportedByOk)
+{
+    TypeAndConfirm(m_goodFile);
+
+    EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(m_dialog.isVisible());
+    EXPECT_EQ(m_dialog.PathData(), goodPath);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(m_modal.CallsOf(TCallKind::OpenFileName).empty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DxfInputDialog, TypedNameOfAnotherFileReplacesTheChosenDrawing)
+{
+    ChooseFile(m_goodFile);
+    TypeAndConfirm(
+        WriteFile(m_folder, "typed.dxf", Document(Units(4), "", Line("0", "0", "0", "1"))));
+
+    EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(m_dialog.PathData(), "M 0.000000 0.000000\nL 0.000000 5.000000\n");
+}
+
+// Ok takes the drawing already imported from the named file: the file is not read again.
+TEST_F(DxfInputDialog, OkKeepsTheDrawingOfTheFileTheEditStillNames)
+{
+    ChooseFile(m_goodFile);
+    WriteFile(m_folder, "good.dxf", Document(Units(4), "", Line("0", "0", "0", "1")));
+    m_dialog.open();
+    m_dialog.ButtonOk()->click();
+
+    EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(m_dialog.PathData(), goodPath);
+    EXPECT_TRUE(Messages().empty());
+}
+
+struct TFailingFileCase {
+    const char *Name;
+    const char *FileName;
+    std::string Text; // empty: the file does not exist
+    QString Reason;   // the start of the import's error text
+};
+
+void PrintTo(const TFailingFileCase &value, std::ostream *out)
+{
+    *out << value.Name;
+}
+
+class DxfInputTypedFailure : public DxfInputDialog,
+                             public ::testing::WithParamInterface<TFailingFileCase> {};
+
+TEST_P(DxfInputTypedFailure, ShowsTheImportErrorAndKeepsTheDialogOpen)
+{
+    ChooseFile(m_goodFile);
+    const TFailingFileCase &failing = GetParam();
+    const QString fileName = failing.Text.empty()
+                                 ? m_folder.filePath(failing.FileName)
+                                 : WriteFile(m_folder, failing.FileName, failing.Text);
+    TypeAndConfirm(fileName);
+
+    EXPECT_TRUE(m_dialog.isVisible());
+    EXPECT_NE(m_dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(m_dialog.PathData(), goodPath);
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].Text.startsWith("Error #8747: " + failing.Reason))
+        << messages[0].Text.toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    m_dialog.ButtonCancel()->click();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DxfInputTypedFailure,
+                         ::testing::Values(TFailingFileCase{"MissingFile", "missing.dxf", "",
+                                                            "Error #90: Cannot read DXF file: "},
+                                           TFailingFileCase{
+                                               "UnitlessDrawing", "unitless.dxf",
+                                               Document(Units(0), "", Line("0", "0", "1", "0")),
+                                               "Error #85: Scale cannot be calculated."}),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+struct TNoDrawingCase {
+    const char *Name;
+    bool ImportsEmptyDrawing; // a readable file without lines, arcs, circles or polylines
+};
+
+void PrintTo(const TNoDrawingCase &value, std::ostream *out)
+{
+    *out << value.Name;
+}
+
+class DxfInputWithoutDrawing : public DxfInputDialog,
+                               public ::testing::WithParamInterface<TNoDrawingCase> {};
+
+TEST_P(DxfInputWithoutDrawing, OkIsRefusedWithAMessage)
+{
+    if (GetParam().ImportsEmptyDrawing)
+        ChooseFile(WriteFile(m_folder, "empty.dxf", Document(Units(4), "", "")));
+    m_dialog.open();
+    m_dialog.ButtonOk()->click();
+
+    EXPECT_TRUE(m_dialog.isVisible());
+    EXPECT_NE(m_dialog.result(), QDialog::Accepted);
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Title, "Error");
+    EXPECT_TRUE(messages[0].Text.startsWith("Error #8748: ")) << messages[0].Text.toStdString();
+    m_dialog.ButtonCancel()->click();
+    EXPECT_EQ(m_dialog.result(), QDialog::Rejected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DxfInputWithoutDrawing,
+                         ::testing::Values(TNoDrawingCase{"NothingChosen", false},
+                                           TNoDrawingCase{"DrawingWithoutEntities", true}),
+                         [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(DxfInputDialog, InGermanOnlyTheCaptionOfTheErrorBoxIsTranslated)
 {

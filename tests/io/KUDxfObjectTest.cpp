@@ -110,8 +110,11 @@ TEST_F(DxfImport, InsertedBlockIsPlacedBeforeScaling)
 {
     SetRuler(1, "mm");
     const std::string blocks = Block("B", Line("1", "1", "2", "1"));
-    ASSERT_TRUE(ReadText(Document(Units(5), blocks, Insert("B", "3", "4", "2", "2"))));
-    EXPECT_EQ(m_dxf.PathText, "M 50.000000 60.000000\nL 70.000000 60.000000\n");
+    // The point at the origin makes the origin the drawing's lower left corner.
+    ASSERT_TRUE(ReadText(
+        Document(Units(5), blocks, Line("0", "0", "0", "0") + Insert("B", "3", "4", "2", "2"))));
+    EXPECT_EQ(m_dxf.PathText, "M 50.000000 60.000000\nL 70.000000 60.000000\n"
+                              "M 0.000000 0.000000\nL 0.000000 0.000000\n");
 }
 
 TEST_F(DxfImport, CircleIsAMoveAndTwoHalfCircles)
@@ -127,14 +130,16 @@ TEST_F(DxfImport, ArcRunsCounterClockwiseFromItsStartPoint)
 {
     SetRuler(2, "mm");
     ASSERT_TRUE(ReadText(Document(Units(4), "", Arc("0", "0", "1", "0", "90"))));
-    EXPECT_EQ(m_dxf.PathText, "M 2.000000 0.000000\nA 2.000000 2.000000 0 0 1 0.000000 2.000000\n");
+    // Measured from the lower left corner of the arc's circle, (-1, -1).
+    EXPECT_EQ(m_dxf.PathText, "M 4.000000 2.000000\nA 2.000000 2.000000 0 0 1 2.000000 4.000000\n");
 }
 
 TEST_F(DxfImport, BulgedPolylineSegmentIsWrittenAsArc)
 {
     SetRuler(1, "mm");
     ASSERT_TRUE(ReadText(Document(Units(4), "", LwPolyline({{"0", "0", "1"}, {"2", "0"}}, false))));
-    EXPECT_EQ(m_dxf.PathText, "M 0.000000 0.000000\nA 1.000000 1.000000 0 0 1 2.000000 0.000000\n");
+    // The arc's circle about (1, 0) reaches down to y = -1.
+    EXPECT_EQ(m_dxf.PathText, "M 0.000000 1.000000\nA 1.000000 1.000000 0 0 1 2.000000 1.000000\n");
 }
 
 struct TLargeArcCase {
@@ -252,12 +257,13 @@ TEST_F(DxfImport, ClearEmptiesDrawingAndRegistriesButKeepsTheError)
     EXPECT_EQ(m_dxf.ErrorText, "kept");
 }
 
-TEST_F(DxfImport, HugeCoordinatesAreWrittenAsNumbersNotOverflows)
+TEST_F(DxfImport, SizeFailureNamesTheDrawingsSizeInPixels)
 {
+    ShownNumberLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
     SetRuler(1, "mm");
-    ASSERT_TRUE(ReadText(Document(Units(7), "", Line("1e308", "0", "0", "0"))));
-    EXPECT_FALSE(m_dxf.PathText.contains("inf"));
-    EXPECT_FALSE(m_dxf.PathText.contains("nan"));
+    ASSERT_FALSE(ReadText(Document(Units(6), "", Line("0", "0", "2000000", "1.5"))));
+    EXPECT_EQ(m_dxf.ErrorText, "Error #86: The drawing is too large for the picture.\n\nWidth: "
+                               "2000000000 px\n Height: 1500 px\n Largest size: 1000000000 px");
 }
 
 } // namespace
@@ -282,8 +288,9 @@ TEST_P(DxfArcShape, PathReaderDrawsTheArcOfTheFile)
     const SvgPathData::TParseResult parsed = SvgPathData::Parse(m_dxf.PathText);
     ASSERT_TRUE(parsed.Ok);
 
+    // The path starts at the lower left corner of the arc's circle, (5, 15).
     const double mid = GetParam().MidAngle * std::numbers::pi / 180;
-    const QPointF expected(10 + 5 * std::cos(mid), 20 + 5 * std::sin(mid));
+    const QPointF expected(5 + 5 * std::cos(mid), 5 + 5 * std::sin(mid));
     const QPointF halfWay = parsed.Path.pointAtPercent(0.5);
     EXPECT_NEAR(halfWay.x(), expected.x(), 0.05);
     EXPECT_NEAR(halfWay.y(), expected.y(), 0.05);

@@ -266,6 +266,58 @@ TEST_F(PdfImportTest, DocumentWithoutPagesFails)
     EXPECT_EQ(form.PageCount(), 0);
 }
 
+struct TFailingPdfCase {
+    const char *Name;
+    QByteArray Bytes; // empty: the file does not exist
+};
+
+void PrintTo(const TFailingPdfCase &value, std::ostream *out)
+{
+    *out << value.Name;
+}
+
+class PdfImportAfterFailure : public PdfImportTest,
+                              public ::testing::WithParamInterface<TFailingPdfCase> {};
+
+// A file that fails after a good one leaves nothing of the good one's page to import.
+TEST_P(PdfImportAfterFailure, DialogShowsNoPage)
+{
+    form.LoadPdf(TwoPages());
+    ASSERT_EQ(Pixels(), "612 x 792");
+    ASSERT_TRUE(form.ButtonImport()->isEnabled());
+
+    const QString failing =
+        GetParam().Bytes.isEmpty() ? folder.filePath("missing.pdf") : FileOf(GetParam().Bytes);
+    form.LoadPdf(failing);
+
+    EXPECT_TRUE(form.FileName().isEmpty());
+    EXPECT_TRUE(form.PageBitmap().isNull());
+    EXPECT_EQ(form.PageCount(), 0);
+    EXPECT_EQ(form.PageNumber(), 0);
+    EXPECT_EQ(Pixels(), "0 x 0");
+    EXPECT_EQ(form.LabelPages()->text(), "0 / 0");
+    EXPECT_EQ(form.EditPageNumber()->text(), "0");
+    EXPECT_EQ(form.LabelFileName()->text(), ".");
+    EXPECT_TRUE(form.RectanglePdf()->pixmap().isNull());
+    EXPECT_EQ(form.RectanglePdf()->size(), QSize(8, 8));
+    EXPECT_FALSE(form.ButtonImport()->isEnabled());
+    form.open();
+    form.ButtonImportClick();
+    EXPECT_TRUE(form.isVisible());
+    form.ButtonCancel()->click();
+    EXPECT_EQ(form.Dpi(), 72);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PdfImportAfterFailure,
+    ::testing::Values(TFailingPdfCase{"MissingFile", QByteArray()},
+                      TFailingPdfCase{"NoPages",
+                                      "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+                                      "2 0 obj<</Type/Pages/Kids[]/Count 0>>endobj\n"
+                                      "trailer<</Root 1 0 R>>\n%%EOF\n"},
+                      TFailingPdfCase{"NotAPdf", "not a PDF at all"}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
 TEST_F(PdfImportTest, PageTooLargeForAnyResolutionIsRefused)
 {
     // 700000 points would need less than 1 dpi to fit 8192 pixels.

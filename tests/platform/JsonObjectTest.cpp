@@ -1,7 +1,10 @@
 #include "platform/JsonObject.h"
 
+#include <rapidjson/writer.h>
+
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -41,6 +44,86 @@ TEST(JsonObjectTest, TextBeyondAsciiIsWrittenAsItIs)
     json.AddString("Quote", "a\"b\\c");
     EXPECT_EQ(JsonText::WriteCompact(document),
               std::string(R"({"FontName":"Schrift µ²°","Quote":"a\"b\\c"})"));
+}
+
+struct TLongStringCase {
+    const char *Name;
+    std::string Text;
+};
+
+void PrintTo(const TLongStringCase &value, std::ostream *out)
+{
+    *out << value.Name;
+}
+
+std::string Repeated(const std::string &piece, std::size_t length)
+{
+    std::string text;
+    while (text.size() < length)
+        text += piece;
+    return text;
+}
+
+std::string EveryByte()
+{
+    std::string text;
+    for (int round = 0; round < 20; ++round)
+        for (int c = 0; c < 256; ++c)
+            text += char(c);
+    return text;
+}
+
+class LongStringWriting : public ::testing::TestWithParam<TLongStringCase> {};
+
+// Long strings (a picture's text) take a writing road of their own; the text in the file is
+// the same as RapidJSON's writer gives.
+TEST_P(LongStringWriting, GivesTheTextOfTheLibrarysWriter)
+{
+    rapidjson::Document document(rapidjson::kObjectType);
+    TJSONObject json(document, document.GetAllocator());
+    json.AddString("Before", "b");
+    json.AddUtf8String("ImageData",
+                       QByteArrayView(GetParam().Text.data(), qsizetype(GetParam().Text.size())));
+    json.AddString("After", "a");
+    rapidjson::StringBuffer expected;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(expected);
+    document.Accept(writer);
+
+    EXPECT_EQ(JsonText::WriteCompact(document), std::string(expected.GetString()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongStringWriting,
+    ::testing::Values(TLongStringCase{"Base64Lines",
+                                      Repeated(std::string(76, 'Q') + "\r\n", 20000)},
+                      TLongStringCase{"EveryByte", EveryByte()},
+                      TLongStringCase{"QuotesAndBackslashes", Repeated("\"\\a\\\"", 9000)},
+                      TLongStringCase{"EscapeAtTheEnd", std::string(5000, 'x') + "\n"},
+                      TLongStringCase{"Utf8Text", Repeated("Gr\xC3\xB6\xC3\x9F"
+                                                           "e \xE6\x97\xA5\x7F",
+                                                           6000)},
+                      TLongStringCase{"NoEscapes", std::string(4096, '+')}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST(JsonObjectTest, ParsingInPlaceReadsTheSameValues)
+{
+    const std::string source =
+        R"({"Text":"a\r\nb\u00e4\"","Number":12.50,"List":[-1E3,"x"],"Flag":true})";
+    rapidjson::Document copied;
+    ASSERT_TRUE(JsonText::Parse(source, copied));
+    QByteArray text = QByteArray::fromStdString(source);
+    rapidjson::Document inPlace;
+    ASSERT_TRUE(JsonText::ParseInPlace(text.data(), inPlace));
+
+    EXPECT_EQ(JsonText::WriteCompact(inPlace), JsonText::WriteCompact(copied));
+    const TJSONObject json(inPlace, inPlace.GetAllocator());
+    EXPECT_EQ(json.ReadText("Text"), QString::fromUtf8("a\r\nb\xC3\xA4\""));
+    EXPECT_EQ(TJSONObject::ScalarUtf8(*json.Find("Text")), QByteArray("a\r\nb\xC3\xA4\""));
+    EXPECT_EQ(json.ReadText("Number"), QString("12.50"));
+    EXPECT_EQ(TJSONObject::ScalarUtf8(*json.Find("Number")), QByteArray("12.50"));
+    QByteArray broken("{\"Text\":\"open");
+    EXPECT_FALSE(JsonText::ParseInPlace(broken.data(), inPlace));
+    EXPECT_TRUE(inPlace.IsNull());
 }
 
 TEST(JsonObjectTest, ReadingTakesTheFirstOfDuplicateKeys)

@@ -56,6 +56,20 @@ TEST_F(TextFileSavingTest, AMissingFileIsReportedWithItsName)
     QString reason;
     EXPECT_FALSE(TextFileSaving::LoadText(Path("missing.zlt"), &reason).has_value());
     EXPECT_TRUE(reason.contains(QLatin1String("missing.zlt")));
+    reason.clear();
+    EXPECT_FALSE(TextFileSaving::LoadUtf8Text(Path("missing.zlt"), &reason).has_value());
+    EXPECT_TRUE(reason.contains(QLatin1String("missing.zlt")));
+}
+
+TEST_F(TextFileSavingTest, Utf8LoadingGivesTheTextOfEveryEncodingAsUtf8)
+{
+    const QString text = QStringLiteral("{\"Tag\":\"Größe µm €\"}\r\n");
+    WriteAll(Path("marked.zlt"), QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+    WriteAll(Path("plain.zlt"), text.toUtf8());
+    WriteAll(Path("ansi.zlt"), QByteArray("{\"Tag\":\"Gr\xF6\xDF"
+                                          "e \xB5m \x80\"}\r\n"));
+    for (const char *name : {"marked.zlt", "plain.zlt", "ansi.zlt"})
+        EXPECT_EQ(TextFileSaving::LoadUtf8Text(Path(name)), text.toUtf8()) << name;
 }
 
 TEST_F(TextFileSavingTest, AFailedSaveLeavesThePreviousFileAsItWas)
