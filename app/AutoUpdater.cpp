@@ -1,6 +1,7 @@
 #include "app/AutoUpdater.h"
 
 #include "foundation/Brevix.h"
+#include "platform/TextFileSaving.h"
 #include "platform/Translation.h"
 
 #include <QEventLoop>
@@ -11,7 +12,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -155,21 +155,17 @@ void TAutoUpdater::ApplyProxy()
 bool TAutoUpdater::SaveSetupFile(const QByteArray &data, QString &fileName)
 {
     const QString name = GetUniqueTempFileName(QStringLiteral("update"), QStringLiteral("exe"));
-    QFile file(name);
-    if (name.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (name.isEmpty()) {
         ErrorText = _("Cannot create the file for the setup program.");
-        if (!name.isEmpty())
-            QFile::remove(name);
         return false;
     }
-    if (file.write(data) != data.size() || !file.flush()) {
+    if (!TextFileSaving::SaveBytes(name, data, &ErrorText)) {
         // A partly written setup program is of no use to anyone: it goes.
-        ErrorText = file.errorString();
-        file.remove();
+        QFile::remove(name);
         return false;
     }
-    file.close();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(name,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     fileName = name;
     return true;
 }
@@ -259,9 +255,6 @@ bool TAutoUpdater::WriteInfoFile(const QString &fileToMeasure, const QString &ou
         lines.push_back(NewsKey(i + 1) + QLatin1Char('=') + news.at(i));
     lines.push_back(QStringLiteral("NewVersionInfoURL=") + newsAddress);
 
-    QSaveFile file(outputFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    return file.commit();
+    return TextFileSaving::SaveBytes(outputFile,
+                                     (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }

@@ -1,6 +1,7 @@
 #include "io/ExportData.h"
 
 #include "common/DrawingSurface.h"
+#include "common/FileSizeLimit.h"
 #include "common/UnwritableFolder.h"
 #include "foundation/Brevix.h"
 #include "foundation/GlobalSettingsGuard.h"
@@ -449,6 +450,30 @@ TEST_F(ExportDataTest, AFailedExportIsReportedAndKeepsTheOldFile)
     EXPECT_TRUE(messages[0].Text.startsWith("Error #1570: ")) << messages[0].Text.toStdString();
     EXPECT_TRUE(messages[1].Text.startsWith("Error #1571: ")) << messages[1].Text.toStdString();
     EXPECT_TRUE(messages[0].Text.contains(QDir::toNativeSeparators(fileName)));
+    EXPECT_EQ(ReadAll(fileName), "old");
+}
+
+TEST_F(ExportDataTest, ExportsOntoAFullDiskTellTheSystemsReasonAndKeepTheOldFile)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath("old.csv");
+    QFile old(fileName);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    AddLine();
+    Fill();
+    {
+        const FileSizeLimit diskFull(16);
+        modal.QueueFileName(fileName);
+        form.ButtonExportCSV->click();
+        modal.QueueFileName(fileName);
+        form.ButtonExportXLS->click();
+    }
+    const auto messages = modal.CallsOf(ScriptedModalInteraction::TCallKind::Message);
+    ASSERT_EQ(messages.size(), 2u);
+    for (const auto &message : messages)
+        EXPECT_TRUE(message.Text.contains(FileSizeLimit::Reason())) << message.Text.toStdString();
     EXPECT_EQ(ReadAll(fileName), "old");
 }
 
