@@ -1,5 +1,6 @@
 #include "app/AutoUpdater.h"
 
+#include "app/UpdateInfoText.h"
 #include "foundation/Brevix.h"
 #include "platform/TextFileSaving.h"
 #include "platform/Translation.h"
@@ -11,35 +12,12 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
 
 namespace {
-// The lines of a name=value text; names compare without regard to case, the first one wins.
-class TNameValueLines {
-public:
-    explicit TNameValueLines(const QString &text)
-        : m_lines(text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
-    {
-    }
-    QString Value(const QString &name) const
-    {
-        for (const QString &line : m_lines) {
-            const qsizetype equals = line.indexOf(QLatin1Char('='));
-            if (equals >= 0 && line.left(equals).compare(name, Qt::CaseInsensitive) == 0)
-                return line.mid(equals + 1);
-        }
-        return QString();
-    }
-    int Count() const { return static_cast<int>(m_lines.size()); }
-
-private:
-    QStringList m_lines;
-};
-
 QString NewsKey(int index)
 {
     return QStringLiteral("NewVersionInfo_%1").arg(index);
@@ -68,20 +46,16 @@ bool TAutoUpdater::ReadInfo(const QString &programFile, const QString &address)
 
 void TAutoUpdater::TakeInfoText(const QByteArray &text)
 {
-    const TNameValueLines info(QString::fromUtf8(text));
-    ParseVersion(info.Value(QStringLiteral("LatestVersion")), LatestVersion);
-    UpdateURL = info.Value(QStringLiteral("UpdateURL"));
-    NewVersionInfoURL = info.Value(QStringLiteral("NewVersionInfoURL"));
+    const TUpdateInfoText info(text);
+    ParseVersion(info.Value(u"LatestVersion"), LatestVersion);
+    UpdateURL = info.Value(u"UpdateURL");
+    NewVersionInfoURL = info.Value(u"NewVersionInfoURL");
     bool ok = false;
-    UpdateFileSize = info.Value(QStringLiteral("UpdateFileSize")).toLongLong(&ok);
+    UpdateFileSize = info.Value(u"UpdateFileSize").toLongLong(&ok);
     if (!ok)
         UpdateFileSize = -1;
-    // More news lines than the text has lines cannot be there; a huge count must not hang.
-    const int count =
-        std::min(info.Value(QStringLiteral("NewVersionInfoCnt")).toInt(), info.Count());
-    NewVersionInfo.clear();
-    for (int i = 1; i <= count; ++i)
-        NewVersionInfo += info.Value(NewsKey(i)) + QLatin1Char('\n');
+    NewVersionInfo = info.NewsText(info.Value(u"NewVersionInfoCnt").toInt());
+    InfoReadingSteps = info.Steps();
 }
 
 bool TAutoUpdater::ParseVersion(const QString &text, TVersion &version)
