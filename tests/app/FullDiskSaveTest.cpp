@@ -13,7 +13,8 @@ using TCallKind = ScriptedModalInteraction::TCallKind;
 
 class FullDiskSave;
 
-// One of the window's commands that writes a file, and the file it writes.
+// One of the window's commands that writes a file: the file it writes (made ready for the
+// command before the disk fills up), and the command.
 struct TSaveRoad {
     const char *Name;
     std::function<QString(FullDiskSave &)> Target;
@@ -77,30 +78,36 @@ TEST_P(FullDiskSave, TellsTheSystemsReasonAndKeepsTheOldFile)
     }
     const QString told = MessageTexts().mid(before).join('\n');
     EXPECT_TRUE(told.contains(FileSizeLimit::Reason())) << told.toStdString();
+    EXPECT_TRUE(told.contains(target)) << told.toStdString();
     EXPECT_EQ(FileBytes(target), "old");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, FullDiskSave,
-    ::testing::Values(
-        TSaveRoad{"Measurement", [](FullDiskSave &t) { return t.PathOf("m.zlt"); },
-                  [](FullDiskSave &t, const QString &target) {
-                      t.modal.QueueFileName(target);
-                      EXPECT_FALSE(t.form->SaveMeasurement(false));
-                  }},
-        TSaveRoad{"DrawingImage", [](FullDiskSave &t) { return t.PathOf("shot.png"); },
-                  [](FullDiskSave &t, const QString &target) {
-                      t.modal.QueueFileName(target);
-                      t.form->ActionSaveImageExecute();
-                  }},
-        TSaveRoad{
-            "DefaultRuler", [](FullDiskSave &) { return TFormMain::GetRulerFileName(); },
-            [](FullDiskSave &t, const QString &) { t.form->MenuItemSaveRulerAsDefaultClick(); }},
-        TSaveRoad{"ControlFileResult", [](FullDiskSave &t) { return t.PathOf("out/shot.png"); },
-                  [](FullDiskSave &t, const QString &) {
-                      t.ControlFileSavingInto(t.PathOf("out"));
-                      t.form->ButtonSaveImageAndResultClick();
-                  }}),
+    ::testing::Values(TSaveRoad{"Measurement", [](FullDiskSave &t) { return t.PathOf("m.zlt"); },
+                                [](FullDiskSave &t, const QString &target) {
+                                    t.modal.QueueFileName(target);
+                                    EXPECT_FALSE(t.form->SaveMeasurement(false));
+                                }},
+                      TSaveRoad{"DrawingImage",
+                                [](FullDiskSave &t) { return t.PathOf("shot.png"); },
+                                [](FullDiskSave &t, const QString &target) {
+                                    t.modal.QueueFileName(target);
+                                    t.form->ActionSaveImageExecute();
+                                }},
+                      TSaveRoad{"DefaultRuler",
+                                [](FullDiskSave &) { return TFormMain::GetRulerFileName(); },
+                                [](FullDiskSave &t, const QString &) {
+                                    t.form->MenuItemSaveRulerAsDefaultClick();
+                                }},
+                      TSaveRoad{"ControlFileResult",
+                                [](FullDiskSave &t) {
+                                    t.ControlFileSavingInto(t.PathOf("out"));
+                                    return t.PathOf("out/shot.png");
+                                },
+                                [](FullDiskSave &t, const QString &) {
+                                    t.form->ButtonSaveImageAndResultClick();
+                                }}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace
