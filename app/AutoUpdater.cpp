@@ -1,6 +1,8 @@
 #include "app/AutoUpdater.h"
 
+#include "app/UpdateInfoText.h"
 #include "foundation/Brevix.h"
+#include "platform/TextFileSaving.h"
 #include "platform/Translation.h"
 
 #include <QEventLoop>
@@ -10,36 +12,12 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
 
 namespace {
-// The lines of a name=value text; names compare without regard to case, the first one wins.
-class TNameValueLines {
-public:
-    explicit TNameValueLines(const QString &text)
-        : m_lines(text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
-    {
-    }
-    QString Value(const QString &name) const
-    {
-        for (const QString &line : m_lines) {
-            const qsizetype equals = line.indexOf(QLatin1Char('='));
-            if (equals >= 0 && line.left(equals).compare(name, Qt::CaseInsensitive) == 0)
-                return line.mid(equals + 1);
-        }
-        return QString();
-    }
-    int Count() const { return static_cast<int>(m_lines.size()); }
-
-private:
-    QStringList m_lines;
-};
-
 QString NewsKey(int index)
 {
     return QStringLiteral("NewVersionInfo_%1").arg(index);
@@ -68,20 +46,16 @@ bool TAutoUpdater::ReadInfo(const QString &programFile, const QString &address)
 
 void TAutoUpdater::TakeInfoText(const QByteArray &text)
 {
-    const TNameValueLines info(QString::fromUtf8(text));
-    ParseVersion(info.Value(QStringLiteral("LatestVersion")), LatestVersion);
-    UpdateURL = info.Value(QStringLiteral("UpdateURL"));
-    NewVersionInfoURL = info.Value(QStringLiteral("NewVersionInfoURL"));
+    const TUpdateInfoText info(text);
+    ParseVersion(info.Value(u"LatestVersion"), LatestVersion);
+    UpdateURL = info.Value(u"UpdateURL");
+    NewVersionInfoURL = info.Value(u"NewVersionInfoURL");
     bool ok = false;
-    UpdateFileSize = info.Value(QStringLiteral("UpdateFileSize")).toLongLong(&ok);
+    UpdateFileSize = info.Value(u"UpdateFileSize").toLongLong(&ok);
     if (!ok)
         UpdateFileSize = -1;
-    // More news lines than the text has lines cannot be there; a huge count must not hang.
-    const int count =
-        std::min(info.Value(QStringLiteral("NewVersionInfoCnt")).toInt(), info.Count());
-    NewVersionInfo.clear();
-    for (int i = 1; i <= count; ++i)
-        NewVersionInfo += info.Value(NewsKey(i)) + QLatin1Char('\n');
+    NewVersionInfo = info.NewsText(info.Value(u"NewVersionInfoCnt").toInt());
+    InfoReadingSteps = info.Steps();
 }
 
 bool TAutoUpdater::ParseVersion(const QString &text, TVersion &version)
@@ -155,21 +129,17 @@ void TAutoUpdater::ApplyProxy()
 bool TAutoUpdater::SaveSetupFile(const QByteArray &data, QString &fileName)
 {
     const QString name = GetUniqueTempFileName(QStringLiteral("update"), QStringLiteral("exe"));
-    QFile file(name);
-    if (name.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (name.isEmpty()) {
         ErrorText = _("Cannot create the file for the setup program.");
-        if (!name.isEmpty())
-            QFile::remove(name);
         return false;
     }
-    if (file.write(data) != data.size() || !file.flush()) {
+    if (!TextFileSaving::SaveBytes(name, data, &ErrorText)) {
         // A partly written setup program is of no use to anyone: it goes.
-        ErrorText = file.errorString();
-        file.remove();
+        QFile::remove(name);
         return false;
     }
-    file.close();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(name,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     fileName = name;
     return true;
 }
@@ -259,9 +229,6 @@ bool TAutoUpdater::WriteInfoFile(const QString &fileToMeasure, const QString &ou
         lines.push_back(NewsKey(i + 1) + QLatin1Char('=') + news.at(i));
     lines.push_back(QStringLiteral("NewVersionInfoURL=") + newsAddress);
 
-    QSaveFile file(outputFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    return file.commit();
+    return TextFileSaving::SaveBytes(outputFile,
+                                     (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }

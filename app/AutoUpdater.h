@@ -46,6 +46,8 @@ public:
     // announced UpdateFileSize.
     QString Download(const QString &address);
     void HttpWork(qint64 workCount, qint64 contentLength);
+    // Takes the fields from an information text as the server sent it.
+    void TakeInfoText(const QByteArray &text);
     // The developer tool: writes the information text of the program file (empty: this
     // program). False when there is no version or the file cannot be written.
     static bool WriteInfoFile(const QString &fileToMeasure, const QString &outputFile,
@@ -78,6 +80,8 @@ public:
     bool RequireSecureDownload = true;
     // However slowly its answer trickles in, the information request ends after this long.
     int InfoDeadlineMs = 5000;
+    // The work the last information text took to read (TUpdateInfoText::Steps).
+    qsizetype InfoReadingSteps = 0;
 
 private:
     struct TAnswer {
@@ -89,6 +93,5 @@ private:
     TAnswer Get(const QString &address, int timeoutMs, qint64 maxSize, bool reportProgress,
                 int deadlineMs = 0);
     void ApplyProxy();
-    void TakeInfoText(const QByteArray &text);
     bool SaveSetupFile(const QByteArray &data, QString &fileName);
 };

@@ -18,6 +18,7 @@
 #include "objects/KuVectorObject.h"
 #include "platform/Base64Text.h"
 #include "platform/ModalInteraction.h"
+#include "platform/TextFileSaving.h"
 #include "platform/Translation.h"
 
 #include <QApplication>
@@ -359,23 +360,17 @@ QImage TFormMain::RenderDrawing() const
 bool TFormMain::SaveDrawingImage(const QString &fileName, const QByteArray &format,
                                  QString &errorText) const
 {
-    const QImage shot = RenderDrawing();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        errorText = file.errorString() + "\n" + fileName;
-        return false;
-    }
-    QImageWriter writer(&file, format);
-    if (!writer.write(shot)) {
+    // Encoded whole first, so that the file is written by the one writer that tells every
+    // system's reason.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(RenderDrawing())) {
         errorText = writer.errorString() + "\n" + fileName;
-        file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        errorText = file.errorString() + "\n" + fileName;
-        return false;
-    }
-    return true;
+    return TextFileSaving::SaveBytes(fileName, encoded, &errorText);
 }
 
 void TFormMain::ActionSaveImageExecute()

@@ -230,8 +230,10 @@ void TFormMain::VectorDrawObjectChanged(QObject *Sender)
         FormScale->EditImageDistance()->setText(
             RulerLengthText(static_cast<TKuVectorObjectScale *>(object)));
         // Real distance and unit stay; an image distance it cannot take changes nothing.
-        if (!FormScale->ReadInput())
+        if (!FormScale->ReadInput()) {
+            FormScale->ReportRefusedInput();
             return;
+        }
         ApplyCalibration();
         UpdateAllTreeItems();
         VectorDraw->UpdateAllObjects();

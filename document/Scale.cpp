@@ -1,5 +1,6 @@
 #include "document/Scale.h"
 
+#include "foundation/Brevix.h"
 #include "platform/Translation.h"
 #include "platform/UserLocale.h"
 
@@ -156,25 +157,38 @@ void TFormScale::SetRealDistance(double value)
     m_numberBoxRealDistance->setText(m_shownRealDistanceText);
 }
 
+bool TFormScale::Refuse(TRefusal refusal)
+{
+    m_refusal = refusal;
+    return false;
+}
+
 bool TFormScale::ReadInput()
 {
+    m_refusal = TRefusal::None;
     const QString unit = m_comboEditUnit->currentText().left(UnitLength);
 
     const std::optional<double> imageDistance =
         ParseNumber(TrimmedText(m_editImageDistance->text()));
     if (!imageDistance || *imageDistance <= 0)
-        return false;
+        return Refuse(TRefusal::NoRulerLength);
 
     double realDistance = *imageDistance; // an empty box: one unit per pixel
     const QString realText = TrimmedText(m_numberBoxRealDistance->text());
     if (!realText.isEmpty()) {
         const bool unchangedSinceSet =
             realText == m_shownRealDistanceText && std::isfinite(m_realDistance);
-        const std::optional<double> typed =
-            unchangedSinceSet ? std::optional<double>(m_realDistance) : ParseNumber(realText);
-        if (!typed || *typed == 0)
-            return false;
-        realDistance = std::min(std::abs(*typed), LargestRealDistance);
+        if (unchangedSinceSet) {
+            realDistance = m_realDistance;
+        } else {
+            const std::optional<double> typed = ParseNumber(realText);
+            if (!typed)
+                return Refuse(TRefusal::RealDistanceNoNumber);
+            const double size = std::min(std::abs(*typed), LargestRealDistance);
+            realDistance = std::round(size * RealDistanceDisplayFactor) / RealDistanceDisplayFactor;
+        }
+        if (realDistance == 0)
+            return Refuse(TRefusal::ZeroRealDistance);
     }
 
     m_unit = unit;
@@ -183,12 +197,39 @@ bool TFormScale::ReadInput()
     return true;
 }
 
+void TFormScale::ReportRefusedInput() const
+{
+    switch (m_refusal) {
+    case TRefusal::None:
+        return;
+    case TRefusal::NoRulerLength:
+        ReportError(QStringLiteral("#1101"), _("Error"),
+                    _("The ruler has no length, so it cannot calibrate the picture. The "
+                      "calibration stays as it was."),
+                    _("Image Distance") + QLatin1String(": ") + m_editImageDistance->text() +
+                        QLatin1String(" px"));
+        return;
+    case TRefusal::ZeroRealDistance:
+        ReportError(QStringLiteral("#1102"), _("Error"),
+                    _("The distance is 0 at four decimal places. Enter at least %1, or choose a "
+                      "smaller unit.")
+                        .arg(NumberText(1 / RealDistanceDisplayFactor)),
+                    _("Distance") + QLatin1String(": ") + m_numberBoxRealDistance->text());
+        return;
+    case TRefusal::RealDistanceNoNumber:
+        ReportError(QStringLiteral("#1103"), _("Error"), _("The distance is not a number."),
+                    _("Distance") + QLatin1String(": ") + m_numberBoxRealDistance->text());
+        return;
+    }
+}
+
 void TFormScale::ButtonOkClick()
 {
     if (ReadInput()) {
         accept();
         return;
     }
+    ReportRefusedInput();
     m_numberBoxRealDistance->setFocus();
     m_numberBoxRealDistance->selectAll();
 }

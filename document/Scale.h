@@ -25,8 +25,11 @@ public:
     void SetRealDistance(double value);
 
     // Takes unit, image distance and real distance from the controls. Stores all three only
-    // when all three are sound; otherwise stores nothing and returns false.
+    // when all three are sound; otherwise stores nothing and returns false. The real distance
+    // is taken at the box's four decimals.
     bool ReadInput();
+    // Tells the user in an error box why the last ReadInput stored nothing.
+    void ReportRefusedInput() const;
 
     QComboBox *ComboEditUnit() const { return m_comboEditUnit; }
     QLineEdit *EditImageDistance() const { return m_editImageDistance; }
@@ -41,8 +44,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Why ReadInput stored nothing.
+    enum class TRefusal { None, NoRulerLength, ZeroRealDistance, RealDistanceNoNumber };
+
     void CreateComponents();
     static QString NumberText(double value);
+    bool Refuse(TRefusal refusal);
 
     QComboBox *m_comboEditUnit = nullptr;
     QLineEdit *m_editImageDistance = nullptr;
@@ -56,6 +63,7 @@ private:
     // The text SetRealDistance put in the box: while the box still shows it, the stored value
     // is meant, not its display rounded to four decimals.
     QString m_shownRealDistanceText;
+    TRefusal m_refusal = TRefusal::None;
 };
 
 // The calibration dialog and holder of the program; null until the program creates it.

@@ -90,6 +90,24 @@ std::vector<TValueSource> ValueSourcesOf(const TKuVectorObject &object)
     return sources;
 }
 
+// The columns whose cells hold text that comes from the objects and their files rather than a
+// number the program formatted.
+bool IsTextColumnKey(const QString &key)
+{
+    return key == QLatin1String("ObjectType") || key == QLatin1String("Tag") ||
+           key == QLatin1String("Text");
+}
+
+// A spreadsheet opening the file or taking the pasted table would run a text beginning with one
+// of these as a formula; behind an apostrophe it stays the text it is.
+QString PlainSpreadsheetText(const QString &text)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+        return QLatin1Char('\'') + text;
+    return text;
+}
+
 QString CsvField(const QString &text)
 {
     QString quoted = text;
@@ -494,6 +512,12 @@ QString TFormExportData::CellText(int column, int row) const
     return item ? item->text() : QString();
 }
 
+QString TFormExportData::OutputCellText(int column, int row) const
+{
+    const QString text = CellText(column, row);
+    return IsTextColumnKey(ColumnKey(column)) ? PlainSpreadsheetText(text) : text;
+}
+
 QString TFormExportData::HeaderText(int column) const
 {
     const QTableWidgetItem *item = StringGridData->horizontalHeaderItem(column);
@@ -546,7 +570,7 @@ QString TFormExportData::CsvText() const
     };
     QString text = line([&](int column) { return HeaderText(column); });
     for (int row = 0; row < StringGridData->rowCount(); ++row)
-        text += line([&](int column) { return CellText(column, row); });
+        text += line([&](int column) { return OutputCellText(column, row); });
     return text;
 }
 
@@ -563,7 +587,7 @@ QString TFormExportData::ClipboardText() const
     };
     QStringList rows;
     for (int row = 0; row < StringGridData->rowCount(); ++row)
-        rows.append(line([&](int column) { return CellText(column, row); }));
+        rows.append(line([&](int column) { return OutputCellText(column, row); }));
     return line([&](int column) { return HeaderText(column); }) + QLatin1Char('\n') +
            rows.join(QLatin1Char('\n'));
 }

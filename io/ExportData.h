@@ -99,6 +99,9 @@ private:
     void MoveGridColumn(int fromIndex, int toIndex);
     void SetCell(int column, int row, const QString &text);
     QString CellText(int column, int row) const;
+    // The cell as the CSV text and the clipboard give it: text that a spreadsheet would run as
+    // a formula is made plain.
+    QString OutputCellText(int column, int row) const;
     QString HeaderText(int column) const;
     std::vector<int> VisibleColumns() const;
     int RowCountFor(const TKuVectorDraw &document) const;

@@ -1,8 +1,9 @@
 #include "io/XmlSpreadsheet.h"
 
+#include "platform/TextFileSaving.h"
+
 #include <QDateTime>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -218,11 +219,5 @@ QByteArray TXmlSpreadsheetFile::FileBytes() const
 
 bool TXmlSpreadsheetFile::SaveToFile(QString *errorText) const
 {
-    const QByteArray bytes = FileBytes();
-    QSaveFile file(FileName);
-    const bool saved =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!saved && errorText)
-        *errorText = file.errorString();
-    return saved;
+    return TextFileSaving::SaveBytes(FileName, FileBytes(), errorText);
 }

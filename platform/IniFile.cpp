@@ -1,9 +1,9 @@
 #include "platform/IniFile.h"
 
 #include "platform/TextFileDecoding.h"
+#include "platform/TextFileSaving.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <SimpleIni.h>
 
@@ -66,12 +66,9 @@ bool IniFile::Save()
         m_errorText = QString("Cannot write %1").arg(m_fileName);
         return false;
     }
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        m_errorText = QString("Cannot write %1: %2").arg(m_fileName, file.errorString());
+    QString reason;
+    if (!TextFileSaving::SaveBytes(m_fileName, QByteArray::fromStdString(text), &reason)) {
+        m_errorText = QString("Cannot write %1").arg(reason);
         return false;
     }
     return true;

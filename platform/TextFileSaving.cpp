@@ -3,9 +3,15 @@
 #include "platform/TextFileDecoding.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <utility>
+
+#include <unistd.h>
 
 namespace TextFileSaving {
 
@@ -26,15 +32,47 @@ void SetError(QString *errorText, const QString &fileName, const QString &reason
         *errorText = fileName + QLatin1String(": ") + reason;
 }
 
+// Writes every byte. A short write is no failure of its own: the system tells why the rest
+// does not fit (a full disk, a size limit) only on the write that follows it.
+bool WriteWhole(QFileDevice &file, const QByteArray &bytes, QString *reason)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            *reason = file.errorString();
+            return false;
+        }
+        written += count;
+    }
+    return true;
+}
+
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The file's blocks reach the disk; a disk that fills up late says so here rather than never.
+bool SyncToDisk(QFileDevice &file, QString *reason)
+{
+    if (::fsync(file.handle()) == 0 || errno == EINVAL)
+        return true;
+    *reason = SystemReason(errno);
+    return false;
+}
+
 bool WriteAtomically(const QString &fileName, const QByteArray &bytes, QString *errorText)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    QString reason;
+    // Unbuffered, so that no write waits in a buffer for a flush whose failure would go unseen.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         SetError(errorText, fileName, file.errorString());
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
-        SetError(errorText, fileName, file.errorString());
+    if (!WriteWhole(file, bytes, &reason) || !SyncToDisk(file, &reason)) {
+        SetError(errorText, fileName, reason);
         file.cancelWriting();
         return false;
     }
@@ -43,6 +81,27 @@ bool WriteAtomically(const QString &fileName, const QByteArray &bytes, QString *
         return false;
     }
     return true;
+}
+
+bool WriteInPlace(const QString &fileName, const QByteArray &bytes, QString *errorText)
+{
+    QFile file(fileName);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        SetError(errorText, fileName, file.errorString());
+        return false;
+    }
+    if (!WriteWhole(file, bytes, &reason)) {
+        SetError(errorText, fileName, reason);
+        return false;
+    }
+    return true;
+}
+
+bool IsSpecialFile(const QString &fileName)
+{
+    const QFileInfo target(fileName);
+    return target.exists() && !target.isFile() && !target.isDir();
 }
 
 } // namespace
@@ -59,14 +118,21 @@ QByteArray Encode(const QString &text)
     return EncodeUtf8(text.toUtf8());
 }
 
+bool SaveBytes(const QString &fileName, const QByteArray &bytes, QString *errorText)
+{
+    if (IsSpecialFile(fileName))
+        return WriteInPlace(fileName, bytes, errorText);
+    return WriteAtomically(fileName, bytes, errorText);
+}
+
 bool SaveText(const QString &fileName, const QString &text, QString *errorText)
 {
-    return WriteAtomically(fileName, Encode(text), errorText);
+    return SaveBytes(fileName, Encode(text), errorText);
 }
 
 bool SaveUtf8Text(const QString &fileName, const QByteArray &utf8, QString *errorText)
 {
-    return WriteAtomically(fileName, EncodeUtf8(utf8), errorText);
+    return SaveBytes(fileName, EncodeUtf8(utf8), errorText);
 }
 
 namespace {

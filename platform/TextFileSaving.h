@@ -20,6 +20,9 @@ QByteArray EncodeUtf8(const QByteArray &utf8);
 // (when given) receives the system's reason.
 bool SaveText(const QString &fileName, const QString &text, QString *errorText = nullptr);
 bool SaveUtf8Text(const QString &fileName, const QByteArray &utf8, QString *errorText = nullptr);
+// Any bytes, written the same way. A file that is no regular file (a device, a pipe) is written
+// in place, since it cannot be replaced.
+bool SaveBytes(const QString &fileName, const QByteArray &bytes, QString *errorText = nullptr);
 
 // The whole file decoded; std::nullopt, with the reason in errorText, when it cannot be read.
 std::optional<QString> LoadText(const QString &fileName, QString *errorText = nullptr);

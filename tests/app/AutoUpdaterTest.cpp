@@ -118,6 +118,20 @@ TEST_F(AutoUpdaterServer, HugeNewsCountDoesNotHang)
     EXPECT_LT(updater.GetNewVersionInfo().size(), 10);
 }
 
+TEST_F(AutoUpdaterServer, LargestHostileAnswerIsReadInOnePass)
+{
+    // Empty lines up to the size limit, and a news count far beyond them.
+    QByteArray body = "LatestVersion=9.0.0.0\nNewVersionInfoCnt=2000000000\n";
+    body += QByteArray(TAutoUpdater::MaxInfoSize - body.size(), '\n');
+    ASSERT_EQ(body.size(), TAutoUpdater::MaxInfoSize);
+    server.AnswerOk("/info", body);
+    ASSERT_TRUE(updater.ReadInfo(QString(), server.Url("/info")));
+    EXPECT_EQ(updater.GetLatestVersionText(), "9.0.0.0");
+    const qsizetype lines = body.count('\n') + 1; // the empty one after the last line feed
+    EXPECT_EQ(updater.GetNewVersionInfo(), QString(lines, QLatin1Char('\n')));
+    EXPECT_LE(updater.InfoReadingSteps, 3 * body.size());
+}
+
 struct TFailureCase {
     const char *Name;
     QByteArray RawAnswer; // empty: the server never answers

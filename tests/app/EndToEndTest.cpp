@@ -250,6 +250,26 @@ TEST_F(EndToEnd, PhotoCalibratedAndMeasuredShowsValuesInMillimetres)
     EXPECT_TRUE(modal.Problems().isEmpty()) << modal.Problems().join("; ").toStdString();
 }
 
+TEST_F(EndToEnd, RulerDraggedOntoItsOtherEndKeepsTheCalibrationAndSaysWhy)
+{
+    LoadPhoto();
+    DrawCalibratedRuler();
+    ASSERT_DOUBLE_EQ(frame->PixelsPerUnit(), 4);
+    QTest::mouseClick(form->SpeedButtonArrow, Qt::LeftButton);
+    Click({1500, 1800}); // selects the ruler, which shows its handles
+    const std::size_t before = modal.CallsOf(ScriptedModalInteraction::TCallKind::Message).size();
+
+    Drag({2000, 1800}, {1000, 1800});
+    QApplication::processEvents();
+
+    const auto messages = modal.CallsOf(ScriptedModalInteraction::TCallKind::Message);
+    ASSERT_EQ(messages.size(), before + 1);
+    EXPECT_TRUE(messages.back().Text.startsWith("Error #1101: The ruler has no length"))
+        << messages.back().Text.toStdString();
+    EXPECT_DOUBLE_EQ(FormScale->ImageDistance(), 1000);
+    EXPECT_DOUBLE_EQ(frame->PixelsPerUnit(), 4);
+}
+
 TEST_F(EndToEnd, MeasurementWithPictureComesBackWholeAndSavesToTheSameBytes)
 {
     MeasurePhoto();

@@ -215,7 +215,7 @@ TEST_F(ObjectTree, MovedRulerRecalibratesAndKeepsTheRealDistance)
     EXPECT_EQ(RowValue(0, "Width"), "2.50 mm");
 }
 
-TEST_F(ObjectTree, RulerMovedToZeroLengthKeepsTheCalibrationAndIsAChange)
+TEST_F(ObjectTree, RulerMovedToZeroLengthKeepsTheCalibrationSaysWhyAndIsAChange)
 {
     auto *ruler = Insert(new TKuVectorObjectScale(draw, {0, 0}, {100, 0}, false));
     CalibrateInMillimetres();
@@ -225,6 +225,14 @@ TEST_F(ObjectTree, RulerMovedToZeroLengthKeepsTheCalibrationAndIsAChange)
     ruler->SetMarkerPoint(1, 0, 0);
     EXPECT_DOUBLE_EQ(frame->PixelsPerUnit(), pixelsPerUnit);
     EXPECT_TRUE(form->Modified);
+    const auto messages = modal.CallsOf(ScriptedModalInteraction::TCallKind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].Text.startsWith("Error #1101: The ruler has no length"))
+        << messages[0].Text.toStdString();
+
+    ruler->SetMarkerPoint(1, 50, 0); // a length again: calibrates, nothing more to say
+    EXPECT_DOUBLE_EQ(frame->PixelsPerUnit(), pixelsPerUnit / 2);
+    EXPECT_EQ(modal.CallsOf(ScriptedModalInteraction::TCallKind::Message).size(), 1u);
 }
 
 TEST_F(ObjectTree, DeletingTheRulerResetsTheCalibrationToPixels)

@@ -1,5 +1,7 @@
 #include "document/Scale.h"
 
+#include "platform/ScriptedModalInteraction.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -27,6 +29,11 @@ struct InputCase {
     bool Accepted;
     Calibration Expected; // when accepted
 };
+
+void PrintTo(const InputCase &input, std::ostream *out)
+{
+    *out << input.Name;
+}
 
 const Calibration Before{"yd", 7, 3};
 
@@ -80,7 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"EmptyImageDistanceIsRefused", "mm", "", "10", false, {}},
         InputCase{"ZeroRealDistanceIsRefused", "mm", "250", "0", false, {}},
         InputCase{"RealDistanceThatIsNoNumberIsRefused", "mm", "250", "ten", false, {}},
-        InputCase{"InfiniteRealDistanceIsRefused", "mm", "250", "inf", false, {}}),
+        InputCase{"InfiniteRealDistanceIsRefused", "mm", "250", "inf", false, {}},
+        InputCase{
+            "RealDistanceIsReadAtFourDecimals", "mm", "250", "2.71828", true, {"mm", 250, 2.7183}},
+        InputCase{"RealDistanceRoundingUpToTheSmallestStep",
+                  "mm",
+                  "250",
+                  "0.00005",
+                  true,
+                  {"mm", 250, 0.0001}},
+        InputCase{"RealDistanceRoundingToZeroIsRefused", "mm", "250", "0.00004", false, {}},
+        InputCase{"NegativeZeroRealDistanceIsRefused", "mm", "250", "-0", false, {}}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(FormScaleTest, LoadedRealDistanceKeepsItsDigitsBeyondTheDisplay)
@@ -132,14 +149,61 @@ TEST_F(FormScaleTest, OkStoresAndClosesTheDialog)
     ExpectCalibration({"mm", 250, 10});
 }
 
-TEST_F(FormScaleTest, OkWithBadInputKeepsTheDialogOpen)
+// Input that Ok cannot take, and what the error box says about it.
+struct RefusalCase {
+    const char *Name;
+    QString ImageText;
+    QString RealText;
+    QString Code;
+    QString Says;
+};
+
+void PrintTo(const RefusalCase &c, std::ostream *out)
 {
+    *out << c.Name;
+}
+
+class OkRefusalTest : public FormScaleTest, public ::testing::WithParamInterface<RefusalCase> {
+protected:
+    ScriptedModalInteraction modal;
+};
+
+TEST_P(OkRefusalTest, KeepsTheDialogOpenAndSaysWhy)
+{
+    const RefusalCase &c = GetParam();
     form.open();
-    Enter({"", "mm", "250", "ten", false, {}});
+    Enter({"", "mm", c.ImageText, c.RealText, false, {}});
     QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
     EXPECT_TRUE(form.isVisible());
     ExpectCalibration(Before);
+    const auto messages = modal.CallsOf(ScriptedModalInteraction::TCallKind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].Text.startsWith("Error " + c.Code + ": " + c.Says))
+        << messages[0].Text.toStdString();
     form.reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, OkRefusalTest,
+    ::testing::Values(
+        RefusalCase{"RulerOfLengthZero", "0", "10", "#1101", "The ruler has no length"},
+        RefusalCase{"RulerWithoutLength", "", "10", "#1101", "The ruler has no length"},
+        RefusalCase{"ZeroDistance", "250", "0", "#1102", "The distance is 0 at four decimal"},
+        RefusalCase{"DistanceRoundingToZero", "250", "0.00001", "#1102",
+                    "The distance is 0 at four decimal"},
+        RefusalCase{"DistanceThatIsNoNumber", "250", "ten", "#1103",
+                    "The distance is not a number."}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST_F(FormScaleTest, OkWithSoundInputSaysNothing)
+{
+    ScriptedModalInteraction modal;
+    form.open();
+    Enter({"", "mm", "250", "0.0001", true, {}});
+    QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(modal.Calls().empty());
+    ExpectCalibration({"mm", 250, 0.0001});
 }
 
 TEST_F(FormScaleTest, CancelAfterEditingKeepsTheValues)

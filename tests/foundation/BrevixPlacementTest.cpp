@@ -1,5 +1,7 @@
 #include "foundation/Brevix.h"
 
+#include "common/FileSizeLimit.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -71,6 +73,20 @@ TEST_F(WindowPlacement, SaveCreatesMissingFoldersAndKeepsOtherSections)
     other.setGeometry(5, 6, 7, 8);
     ASSERT_TRUE(SaveFormPlacement(&other, nested));
     EXPECT_TRUE(ReadAll(nested).startsWith("[TFormSample]\nTop=6\nLeft=5\nRight=12\nBottom=14\n"));
+}
+
+TEST_F(WindowPlacement, SaveOntoAFullDiskTellsTheSystemsReasonAndKeepsTheFile)
+{
+    WriteAll(IniFileName(), "[Other]\nKey=1\n");
+    QString errorText;
+    bool saved = true;
+    {
+        const FileSizeLimit diskFull(16);
+        saved = SaveFormPlacement(&m_form, IniFileName(), &errorText);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(errorText.contains(FileSizeLimit::Reason())) << errorText.toStdString();
+    EXPECT_EQ(ReadAll(IniFileName()), "[Other]\nKey=1\n");
 }
 
 TEST_F(WindowPlacement, SaveIntoAnUnwritablePlaceFailsAndNamesTheFile)

@@ -2,6 +2,7 @@
 
 #include "GlobalSettingsGuard.h"
 #include "RecordingMainWindow.h"
+#include "common/FileSizeLimit.h"
 #include "foundation/Brevix.h"
 #include "platform/JsonObject.h"
 #include "platform/ScriptedModalInteraction.h"
@@ -310,6 +311,23 @@ TEST_F(KuObjectSettingsGlobalTest, FileThatCannotBeWrittenIsReportedAndLeftAsItW
     EXPECT_TRUE(ReportedText().startsWith("Error #92: Save veltis settings file error"))
         << ReportedText().toStdString();
     EXPECT_TRUE(QDir(PathOf("veltissettings.json/inside")).exists());
+}
+
+TEST_F(KuObjectSettingsGlobalTest, SaveOntoAFullDiskTellsTheSystemsReasonAndKeepsTheFile)
+{
+    const QByteArray before = SettingsFileWith(R"("DecimalPlaces":3.0)");
+    WriteFile(SettingsPath(), before);
+    TKuObjectSettingsGlobal settings(SettingsPath());
+    bool saved = true;
+    {
+        const FileSizeLimit diskFull(before.size());
+        saved = settings.SaveSettingsFile();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(ReportedText().startsWith("Error #92: Save veltis settings file error"))
+        << ReportedText().toStdString();
+    EXPECT_TRUE(ReportedText().contains(FileSizeLimit::Reason())) << ReportedText().toStdString();
+    EXPECT_EQ(ReadFile(SettingsPath()), before);
 }
 
 TEST_F(KuObjectSettingsGlobalTest, SavingReplacesTheOldFileWhole)

@@ -1,6 +1,7 @@
 #include "io/ExportData.h"
 
 #include "common/DrawingSurface.h"
+#include "common/FileSizeLimit.h"
 #include "common/UnwritableFolder.h"
 #include "foundation/Brevix.h"
 #include "foundation/GlobalSettingsGuard.h"
@@ -277,6 +278,63 @@ TEST_F(ExportDataTest, ClipboardTextOfTheTable)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "\n\n");
 }
 
+// A text cell as the user or another person's measurement file gave it, and how the CSV field
+// and the clipboard cell give it.
+struct TFormulaCase {
+    const char *Name;
+    QString Text;
+    QString CsvField;
+    QString ClipboardCell;
+};
+
+void PrintTo(const TFormulaCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class FormulaText : public ExportDataTest, public ::testing::WithParamInterface<TFormulaCase> {};
+
+TEST_P(FormulaText, TagAndTextLeaveTheExportAsPlainText)
+{
+    const TFormulaCase &c = GetParam();
+    AddLine(c.Text);
+    AddRectangle()->SetUserText(c.Text);
+    Fill();
+    ShowOnly({"Tag", "Text"});
+    const QString csv = "\"" + c.CsvField + "\"";
+    EXPECT_EQ(form.CsvText(), "\"Tag\",\"Text\"\r\n" + csv + ",\"\"\r\n\"\"," + csv + "\r\n");
+    EXPECT_EQ(form.ClipboardText(), "Tag\tText\n" + c.ClipboardCell + "\t\n\t" + c.ClipboardCell);
+    EXPECT_EQ(Cell("Tag", 0), c.Text); // the table itself shows the text as it is
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, FormulaText,
+    ::testing::Values(TFormulaCase{"Equals", "=1+2", "'=1+2", "'=1+2"},
+                      TFormulaCase{"Plus", "+1+2", "'+1+2", "'+1+2"},
+                      TFormulaCase{"Minus", "-1+2", "'-1+2", "'-1+2"},
+                      TFormulaCase{"At", "@SUM(A1:A9)", "'@SUM(A1:A9)", "'@SUM(A1:A9)"},
+                      TFormulaCase{"Tab", "\t=1+2", "'\t=1+2", "\"'\t=1+2\""},
+                      TFormulaCase{"CarriageReturn", "\r=1+2", "'\r=1+2", "\"'\r=1+2\""},
+                      TFormulaCase{"QuotedFormula", "=\"a\"", "'=\"\"a\"\"", "'=\"a\""},
+                      TFormulaCase{"SignInside", "a=1+2", "a=1+2", "a=1+2"},
+                      TFormulaCase{"BlankFirst", " =1", " =1", " =1"},
+                      TFormulaCase{"ApostropheFirst", "'x", "'x", "'x"}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST_F(ExportDataTest, NegativeNumbersAndTheTypeStayAsTheyAre)
+{
+    new TKuVectorObjectLine(&draw, TPointD(-10, -20), TPointD(-70, -20), false);
+    Fill();
+    form.CheckBoxShowCoord->setChecked(true);
+    ShowOnly({"ObjectType", "X", "Y"});
+    EXPECT_EQ(form.CsvText(), "\"Object Type\",\"X\",\"Y\"\r\n"
+                              "\"Line\",\"-5.00 mm\",\"-10.00 mm\"\r\n"
+                              "\"Line\",\"-35.00 mm\",\"-10.00 mm\"\r\n");
+    form.CheckBoxShowUnits->setChecked(false);
+    ShowOnly({"X", "Y"});
+    EXPECT_EQ(form.ClipboardText(), "X\tY\n-5.00\t-10.00\n-35.00\t-10.00");
+}
+
 TEST_F(ExportDataTest, EmptyDocumentGivesHeadersOnlyAndAnEmptyClipboard)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -449,6 +507,30 @@ TEST_F(ExportDataTest, AFailedExportIsReportedAndKeepsTheOldFile)
     EXPECT_TRUE(messages[0].Text.startsWith("Error #1570: ")) << messages[0].Text.toStdString();
     EXPECT_TRUE(messages[1].Text.startsWith("Error #1571: ")) << messages[1].Text.toStdString();
     EXPECT_TRUE(messages[0].Text.contains(QDir::toNativeSeparators(fileName)));
+    EXPECT_EQ(ReadAll(fileName), "old");
+}
+
+TEST_F(ExportDataTest, ExportsOntoAFullDiskTellTheSystemsReasonAndKeepTheOldFile)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath("old.csv");
+    QFile old(fileName);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    AddLine();
+    Fill();
+    {
+        const FileSizeLimit diskFull(16);
+        modal.QueueFileName(fileName);
+        form.ButtonExportCSV->click();
+        modal.QueueFileName(fileName);
+        form.ButtonExportXLS->click();
+    }
+    const auto messages = modal.CallsOf(ScriptedModalInteraction::TCallKind::Message);
+    ASSERT_EQ(messages.size(), 2u);
+    for (const auto &message : messages)
+        EXPECT_TRUE(message.Text.contains(FileSizeLimit::Reason())) << message.Text.toStdString();
     EXPECT_EQ(ReadAll(fileName), "old");
 }
 

@@ -1,5 +1,6 @@
 #include "io/XmlSpreadsheet.h"
 
+#include "common/FileSizeLimit.h"
 #include "common/UnwritableFolder.h"
 
 #include <QDateTime>
@@ -237,6 +238,23 @@ TEST(XmlSpreadsheet, SaveWritesTheFileAndAFailedSaveKeepsTheOldOne)
     EXPECT_FALSE(file.SaveToFile(&errorText));
     EXPECT_FALSE(errorText.isEmpty());
     EXPECT_EQ(ReadAll(fileName), "old");
+}
+
+TEST(XmlSpreadsheetFileSave, AFullDiskIsToldWithTheSystemsReason)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath("data.xml");
+    TXmlSpreadsheetFile file(fileName);
+    AddSheetWithTable(file, QStringLiteral("S"));
+    QString errorText;
+    bool saved = true;
+    {
+        const FileSizeLimit diskFull(16);
+        saved = file.SaveToFile(&errorText);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(errorText.contains(FileSizeLimit::Reason())) << errorText.toStdString();
+    EXPECT_FALSE(QFile::exists(fileName));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/IniFile.h"
 
+#include "common/FileSizeLimit.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -99,6 +101,20 @@ TEST_F(IniFileTest, WriteIntoAMissingFolderFailsAndNamesTheFile)
     IniFile ini(Path("no/such/folder.ini"));
     EXPECT_FALSE(ini.WriteString("A", "B", "C"));
     EXPECT_TRUE(ini.ErrorText().contains(Path("no/such/folder.ini")));
+}
+
+TEST_F(IniFileTest, WriteOntoAFullDiskTellsTheSystemsReasonAndKeepsTheFile)
+{
+    WriteAll("[TFormMain]\nTop=10\n");
+    IniFile ini(Path());
+    bool written = true;
+    {
+        const FileSizeLimit diskFull(8);
+        written = ini.WriteString("TFormMain", "Left", "10");
+    }
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(ini.ErrorText().contains(FileSizeLimit::Reason())) << ini.ErrorText().toStdString();
+    EXPECT_EQ(ReadAll(), "[TFormMain]\nTop=10\n");
 }
 
 TEST_F(IniFileTest, LineBreaksCannotSmuggleInKeysOrSections)

@@ -1,11 +1,17 @@
 #include "platform/TextFileSaving.h"
 
+#include "common/FileSizeLimit.h"
 #include "common/UnwritableFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -84,6 +90,43 @@ TEST_F(TextFileSavingTest, AFailedSaveLeavesThePreviousFileAsItWas)
     }
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_EQ(ReadAll(Path("keep.zlt")), QByteArray("previous content"));
+}
+
+// A disk that fills up part way through a file: a text that fits in the write buffer and one far
+// larger than it.
+class FullDiskSave : public TextFileSavingTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FullDiskSave, FailsWithTheSystemsReasonAndKeepsTheOldFile)
+{
+    WriteAll(Path("keep.zlt"), QByteArray("previous content"));
+    const QString text(GetParam(), QLatin1Char('x'));
+    QString reason;
+    bool saved = true;
+    {
+        const FileSizeLimit diskFull(100);
+        saved = TextFileSaving::SaveText(Path("keep.zlt"), text, &reason);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(reason.contains(FileSizeLimit::Reason())) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QLatin1String("keep.zlt"))) << reason.toStdString();
+    EXPECT_EQ(ReadAll(Path("keep.zlt")), QByteArray("previous content"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FullDiskSave, ::testing::Values(5000, 1 << 20),
+                         [](const auto &info) { return "Bytes" + std::to_string(info.param); });
+
+TEST_F(TextFileSavingTest, AFileThatIsNoRegularFileIsWrittenInPlace)
+{
+    const QString pipe = Path("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const int reader = open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(TextFileSaving::SaveBytes(pipe, QByteArray("through the pipe")));
+    char received[64] = {};
+    const ssize_t count = read(reader, received, sizeof received);
+    close(reader);
+    EXPECT_EQ(QByteArray(received, int(std::max<ssize_t>(count, 0))), "through the pipe");
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
 }
 
 } // namespace
