@@ -2,6 +2,8 @@
 
 #include "platform/NumberText.h"
 
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -19,6 +21,12 @@ public:
         return RawValue(text.data(), text.size(), rapidjson::kNumberType);
     }
 };
+
+// JSON's whitespace: blank, tab, line feed, carriage return.
+bool OnlyWhitespace(std::string_view text)
+{
+    return text.find_first_not_of(" \t\n\r") == std::string_view::npos;
+}
 
 rapidjson::Value MakeString(std::string_view text, TJSONAllocator &allocator)
 {
@@ -136,11 +144,14 @@ namespace JsonText {
 bool Parse(std::string_view text, rapidjson::Document &document)
 {
     // The iterative parser keeps its state on the heap, so deeply nested outside text cannot
-    // exhaust the stack.
+    // exhaust the stack. It stops after the value; what follows is checked here, since the
+    // parser's own check ends at a NUL character as if the text ended there.
     constexpr unsigned flags = rapidjson::kParseNumbersAsStringsFlag |
                                rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseIterativeFlag;
-    document.Parse<flags>(text.data(), text.size());
-    if (document.HasParseError()) {
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(stream);
+    document.ParseStream<flags, rapidjson::UTF8<>>(input);
+    if (document.HasParseError() || !OnlyWhitespace(text.substr(stream.Tell()))) {
         document.SetNull();
         return false;
     }

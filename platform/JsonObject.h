@@ -53,7 +53,8 @@ private:
 namespace JsonText {
 
 // Parses a whole JSON text, keeping numbers as their text and the first of duplicate keys.
-// Returns false (with document left empty) on a syntax error.
+// Returns false (with document left empty) on a syntax error, also when anything but
+// whitespace follows the value.
 bool Parse(std::string_view text, rapidjson::Document &document);
 
 // One compact line; doubles are written with NumberText::FormatDouble.

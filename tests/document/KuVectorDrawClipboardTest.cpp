@@ -170,6 +170,18 @@ TEST_F(ClipboardTest, PlainTextChangesNothing)
     EXPECT_EQ(draw.PasteCount, 3u);
 }
 
+TEST_F(ClipboardTest, MeasurementFollowedByMoreTextChangesNothing)
+{
+    AddLineAt(draw, 1, 1)->SetSelected(true);
+    SetClipboardText("{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"Unit\":\"mm\","
+                     "\"ImageDistance\":\"1.0\",\"RealDistance\":\"1.0\",\"VectorObjects\":[" +
+                     Element("Line", Point(5, 5) + "," + Point(9, 9)) + "]} and some words");
+    EXPECT_TRUE(draw.PasteFromClipBoard());
+    EXPECT_EQ(draw.GetObjectCount(), 1);
+    EXPECT_EQ(SelectedIndexes(), std::vector<int>{0});
+    EXPECT_EQ(draw.PasteCount, 0u);
+}
+
 TEST_F(ClipboardTest, ForeignJsonObjectOnlyDeselects)
 {
     AddLineAt(draw, 1, 1)->SetSelected(true);

@@ -2,9 +2,19 @@
 
 #include "common/UnwritableFolder.h"
 
+#include "objects/KuVectorObjectAngle.h"
+#include "objects/KuVectorObjectBezier.h"
+#include "objects/KuVectorObjectBezierClosed.h"
+#include "objects/KuVectorObjectCircle.h"
+#include "objects/KuVectorObjectDxf.h"
+#include "objects/KuVectorObjectEllipse.h"
 #include "objects/KuVectorObjectLine.h"
+#include "objects/KuVectorObjectPolygon.h"
+#include "objects/KuVectorObjectPolygonMagicWand.h"
+#include "objects/KuVectorObjectPolyline.h"
 #include "objects/KuVectorObjectRectangle.h"
 #include "objects/KuVectorObjectScale.h"
+#include "objects/KuVectorObjectText.h"
 #include "platform/Base64Text.h"
 
 #include <QBuffer>
@@ -96,6 +106,16 @@ TEST_F(MeasurementFileTest, TextThatIsNotJsonIsRefusedAndAnEmptyObjectSilently)
     EXPECT_FALSE(Load("[1,2]"));
     EXPECT_FALSE(Load("{}"));
     EXPECT_EQ(ReportedCodes().size(), 2);
+}
+
+TEST_F(MeasurementFileTest, TextAfterTheJsonIsNoMeasurement)
+{
+    std::string text = FileText(Element("Line", Point(1, 1) + "," + Point(5, 5)));
+    text.insert(text.size() - 2, " {\"more\":1}");
+    EXPECT_FALSE(Load(text));
+    EXPECT_EQ(ReportedCodes(), QStringList{QStringLiteral("#1048")});
+    EXPECT_EQ(draw.GetObjectCount(), 0);
+    EXPECT_EQ(form.Unit(), QString());
 }
 
 TEST_F(MeasurementFileTest, SecondRulerIsSkippedSilently)

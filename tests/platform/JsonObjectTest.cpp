@@ -111,6 +111,41 @@ TEST(JsonObjectTest, BadTextIsRejected)
     }
 }
 
+struct TrailingTextCase {
+    const char *Name;
+    std::string Text;
+    bool Accepted;
+};
+
+void PrintTo(const TrailingTextCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class TrailingTextTest : public ::testing::TestWithParam<TrailingTextCase> {};
+
+TEST_P(TrailingTextTest, OnlyWhitespaceMayFollowTheValue)
+{
+    rapidjson::Document document;
+    EXPECT_EQ(JsonText::Parse(GetParam().Text, document), GetParam().Accepted);
+    EXPECT_EQ(document.IsNull(), !GetParam().Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TrailingTextTest,
+    ::testing::Values(TrailingTextCase{"Words", R"({"a":1} trailing garbage)", false},
+                      TrailingTextCase{"SecondObject", "{}{}", false},
+                      TrailingTextCase{"SecondArray", "[1] [2]", false},
+                      TrailingTextCase{"SecondNumber", "1 2", false},
+                      TrailingTextCase{"Comma", "{},", false},
+                      TrailingTextCase{"TextBehindANulCharacter", std::string("{}\0garbage", 10),
+                                       false},
+                      TrailingTextCase{"NulCharacterAlone", std::string("{}\0", 3), false},
+                      TrailingTextCase{"LineBreak", "{}\r\n", true},
+                      TrailingTextCase{"BlanksAndTabsAround", " \t{\"a\":[1]} \t\n\n", true},
+                      TrailingTextCase{"NothingBehind", "[true]", true}),
+    [](const ::testing::TestParamInfo<TrailingTextCase> &info) { return info.param.Name; });
+
 TEST(JsonObjectTest, DeeplyNestedTextIsParsedWithoutExhaustingTheStack)
 {
     const int depth = 200000;
