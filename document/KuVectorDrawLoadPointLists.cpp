@@ -13,6 +13,14 @@ using namespace KuVectorDrawJson;
 
 namespace {
 
+// The turn that the object reads among its own pairs, checked before the object is made: a
+// missing or unreadable "RotationAngle" raises the error of a damaged pair, and nothing of the
+// element is left behind.
+void CheckRotationAngle(const TJSONObject &json)
+{
+    RequireNumber(json, "RotationAngle");
+}
+
 // The points and the rotation point of a point-list element: the count checks ("RotationMarker"
 // exactly one readable point, at least three "Points") report their failure; an unreadable
 // point fails without a message.
@@ -26,7 +34,10 @@ bool ReadPointList(const TJSONObject &json, const char *code, const char *reader
     }
     rotationPoint = *rotation;
     const int count = int(ArraySize(json, "Points"));
-    return TKuVectorDraw::ReadPointsFromJSON(json.Find("Points"), count, points);
+    if (!TKuVectorDraw::ReadPointsFromJSON(json.Find("Points"), count, points))
+        return false;
+    CheckRotationAngle(json);
+    return true;
 }
 
 // Points appended without update, own pairs, then the rotation handle put back where the file
@@ -103,6 +114,7 @@ TKuVectorObjectAngle *TKuVectorDraw::AddAngle(const TJSONObject &json)
     std::vector<TPointD> points;
     if (!ReadPointsFromJSON(json.Find("Points"), 3, points))
         return nullptr;
+    CheckRotationAngle(json);
     auto *angle = new TKuVectorObjectAngle(this, false);
     angle->AddPoint(points[0], false);
     angle->AddPoint(points[1], false);

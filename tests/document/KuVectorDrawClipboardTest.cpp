@@ -222,6 +222,20 @@ TEST_F(ClipboardTest, DamagedElementEndsThePasteAndLeavesWholeObjectsOnly)
     EXPECT_TRUE(modal.Calls().empty());
 }
 
+TEST_F(ClipboardTest, UnreadableRotationAngleEndsThePasteWithoutMessage)
+{
+    const std::string triangle = Point(20, 20) + "," + Point(80, 30) + "," + Point(40, 70);
+    SetClipboardText(
+        "{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"Unit\":\"mm\","
+        "\"ImageDistance\":\"1.0\",\"RealDistance\":\"1.0\",\"VectorObjects\":[" +
+        Element("Polygon", triangle, "\"RotationAngle\":\"nan\"," + RotationAt(50, 0)) + "," +
+        Element("Line", Point(7, 7) + "," + Point(9, 9)) + "]}");
+    ASSERT_TRUE(draw.PasteFromClipBoard());
+    EXPECT_EQ(draw.GetObjectCount(), 0);
+    EXPECT_EQ(draw.PasteCount, 0u);
+    EXPECT_TRUE(modal.Calls().empty());
+}
+
 TEST_F(ClipboardTest, HandlerThatDeletesAPastedObjectDoesNotStopThePaste)
 {
     SetClipboardText("{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"Unit\":\"mm\","

@@ -201,6 +201,67 @@ TEST_F(MeasurementFileTest, DamagedCommonPairEndsTheListAndLeavesNoHalfObject)
     EXPECT_EQ(inserted, std::vector<QObject *>{draw.GetObject(0)});
 }
 
+struct RotationAngleCase {
+    const char *Name;
+    const char *Type;
+    std::string Pair; // the "RotationAngle" pair as the element holds it, or nothing
+};
+
+void PrintTo(const RotationAngleCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+// A point list whose rotation angle cannot be read, between two good lines.
+std::string ListWithBadRotationAngle(const RotationAngleCase &c)
+{
+    const std::string triangle = Point(20, 20) + "," + Point(80, 30) + "," + Point(40, 70);
+    std::string extra = c.Pair + RotationAt(50, 0);
+    if (std::string(c.Type) == "Magic Wand")
+        extra += "\"StartingPoint\":[" + Point(40, 40) + "],";
+    return Element("Line", Point(1, 1) + "," + Point(5, 5)) + "," +
+           Element(c.Type, triangle, extra) + "," +
+           Element("Line", Point(2, 2) + "," + Point(6, 6));
+}
+
+class RotationAngleTest : public MeasurementFileFixture,
+                          public ::testing::WithParamInterface<RotationAngleCase> {};
+
+TEST_P(RotationAngleTest, UnreadableAngleEndsTheListLikeAnyDamagedPair)
+{
+    std::vector<QObject *> inserted;
+    draw.OnObjectInserted = [&](QObject *sender) { inserted.push_back(sender); };
+    ASSERT_TRUE(Load(FileText(ListWithBadRotationAngle(GetParam()))));
+    EXPECT_EQ(ReportedCodes(), QStringList{QStringLiteral("#1062")});
+    EXPECT_TRUE(LastReportText().contains(QStringLiteral("RotationAngle")));
+    ASSERT_EQ(draw.GetObjectCount(), 1);
+    EXPECT_EQ(draw.GetObject(0)->GetTypeName(), QStringLiteral("Line"));
+    EXPECT_EQ(inserted, std::vector<QObject *>{draw.GetObject(0)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RotationAngleTest,
+    ::testing::Values(
+        RotationAngleCase{"PolygonNotANumber", "Polygon", "\"RotationAngle\":\"nan\","},
+        RotationAngleCase{"PolylineBeyondDouble", "Polyline", "\"RotationAngle\":\"1e400\","},
+        RotationAngleCase{"CurveWord", "Curve", "\"RotationAngle\":\"abc\","},
+        RotationAngleCase{"ClosedCurveMissing", "Closed Curve", ""},
+        RotationAngleCase{"MagicWandInfinity", "Magic Wand", "\"RotationAngle\":\"inf\","},
+        RotationAngleCase{"AngleWord", "Angle", "\"RotationAngle\":\"abc\","},
+        RotationAngleCase{"PolygonLiteral", "Polygon", "\"RotationAngle\":true,"},
+        RotationAngleCase{"PolygonArray", "Polygon", "\"RotationAngle\":[1],"}),
+    [](const ::testing::TestParamInfo<RotationAngleCase> &info) { return info.param.Name; });
+
+TEST_F(MeasurementFileTest, ReadableRotationAngleTurnsThePointList)
+{
+    const std::string triangle = Point(20, 20) + "," + Point(80, 30) + "," + Point(40, 70);
+    ASSERT_TRUE(Load(FileText(
+        Element("Polygon", triangle, "\"RotationAngle\":\"-30.5\"," + RotationAt(50, 0)))));
+    EXPECT_TRUE(ReportedCodes().isEmpty());
+    ASSERT_EQ(draw.GetObjectCount(), 1);
+    EXPECT_EQ(draw.GetObject(0)->GetPaintBox()->RotationAngle(), -30.5);
+}
+
 TEST_F(MeasurementFileTest, CommonPairsAreAppliedAndTheTagIsOptional)
 {
     const std::string tagged = Element("Line", Point(1, 1) + "," + Point(5, 5), "\"Tag\":\"A7\",");
