@@ -156,10 +156,12 @@ void TKuVectorObject::SetMarkerY(int index, double value)
     SetMarkerPoint(index, GetMarkerPoint(index).x(), value);
 }
 
+// Every coordinate written from outside passes here (the point properties, a line's length):
+// a point that is not finite would wipe the object, so it changes nothing.
 void TKuVectorObject::SetMarkerPoint(int index, double x, double y)
 {
     TKuVectorMarker *marker = Marker(index);
-    if (marker == nullptr)
+    if (marker == nullptr || !IsFinitePoint(TPointD(x, y)))
         return;
     marker->Point = TPointD(x, y);
     PlaceAllHandles();
@@ -169,8 +171,10 @@ void TKuVectorObject::SetMarkerPoint(int index, double x, double y)
 
 void TKuVectorObject::MoveBy(double dx, double dy)
 {
-    TKuVectorDraw::TUpdateGuard bracket(VectorDraw);
     const TPointD offset(dx, dy);
+    if (!IsFinitePoint(offset))
+        return;
+    TKuVectorDraw::TUpdateGuard bracket(VectorDraw);
     if (RotationMarker)
         RotationMarker->Point += offset;
     for (auto &marker : Markers)

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -103,6 +104,8 @@ void TKuVectorObjectPolygonBase::TurnByRotationMarker()
     if (!DirectionAngle(to, localCentre, after))
         after = 0;
     const double turn = after - before;
+    if (!std::isfinite(turn))
+        return; // a handle put where no point can be: it goes back above the centre
     const TPointD centre = LocalToImage(localCentre);
     for (auto &point : Markers)
         point->Point = RotatePoint(point->Point, centre, turn);
@@ -205,8 +208,11 @@ double TKuVectorObjectPolygonBase::GetShapeAngle() const
     return direction * DegreesPerRadian;
 }
 
+// The one road of every point list's angle property.
 void TKuVectorObjectPolygonBase::SetShapeAngle(double degrees)
 {
+    if (!std::isfinite(degrees))
+        return;
     const TPointD centre = GetCenter();
     const double current = GetShapeAngle();
     RotationMarker->Point =

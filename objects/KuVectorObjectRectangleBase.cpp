@@ -431,8 +431,6 @@ void TKuVectorObjectRectangleBase::SetCenterY(double value)
 
 void TKuVectorObjectRectangleBase::SetCornerCoordinate(int index, bool x, double value)
 {
-    if (!std::isfinite(value))
-        return;
     if (x)
         SetMarkerX(index, value);
     else
