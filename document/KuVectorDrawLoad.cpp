@@ -64,12 +64,12 @@ TReadResult ReadCorners(const TJSONObject &json, TCorners &corners)
 // damaged element changes nothing.
 struct TCommonPairs {
     std::optional<QString> Tag;
-    double LineThickness = 0;
+    std::optional<double> LineThickness; // none for a size that is not taken
     std::uint32_t StrokeColor = 0;
     std::uint32_t FillColor = 0;
     QString UserText;
     bool ShowAutoText = true;
-    double FontSize = 0;
+    std::optional<double> FontSize;
     QString FontName;
 };
 
@@ -78,12 +78,12 @@ TCommonPairs ReadCommonPairsOf(const TJSONObject &json)
     TCommonPairs pairs;
     if (TKuVectorDraw::HasJSONKey(json, QStringLiteral("Tag")))
         pairs.Tag = RequireText(json, "Tag");
-    pairs.LineThickness = RequireNumber(json, "LineThickness");
+    pairs.LineThickness = RequireSize(json, "LineThickness");
     pairs.StrokeColor = RequireColor(json, "StrokeColor");
     pairs.FillColor = RequireColor(json, "FillColor");
     pairs.UserText = RequireText(json, "UserText");
     pairs.ShowAutoText = RequireBool(json, "ShowAutoText");
-    pairs.FontSize = RequireNumber(json, "FontSize");
+    pairs.FontSize = RequireSize(json, "FontSize");
     pairs.FontName = RequireText(json, "FontName");
     return pairs;
 }
@@ -236,12 +236,14 @@ void TKuVectorDraw::ReadCommonPairs(TKuVectorObject *object, const TJSONObject &
     const TCommonPairs pairs = ReadCommonPairsOf(json);
     if (pairs.Tag)
         object->SetTag(*pairs.Tag);
-    object->SetLineThickness(pairs.LineThickness);
+    if (pairs.LineThickness)
+        object->SetLineThickness(*pairs.LineThickness);
     object->SetStrokeColor(pairs.StrokeColor);
     object->SetFillColor(pairs.FillColor);
     object->SetUserText(pairs.UserText);
     object->SetShowAutoText(pairs.ShowAutoText);
-    object->SetFontSize(pairs.FontSize);
+    if (pairs.FontSize)
+        object->SetFontSize(*pairs.FontSize);
     object->SetFontName(pairs.FontName);
 }
 

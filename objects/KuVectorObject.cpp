@@ -2,6 +2,7 @@
 
 #include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
+#include "foundation/VeltisSettings.h"
 #include "platform/JsonObject.h"
 #include "platform/Translation.h"
 
@@ -247,8 +248,11 @@ TPointD TKuVectorObject::GetCenter() const
 
 // ---- published properties -------------------------------------------------------------------
 
+// Sizes follow the rule of the settings: a negative or not finite one is not taken.
 void TKuVectorObject::SetLineThickness(double value)
 {
+    if (!TVeltisSettings::IsValidSize(value))
+        return;
     LineThickness = value;
     Repaint();
 }
@@ -296,6 +300,8 @@ void TKuVectorObject::SetTag(const QString &value)
 
 void TKuVectorObject::SetFontSize(double value)
 {
+    if (!TVeltisSettings::IsValidSize(value))
+        return;
     FontSize = value;
     Repaint();
 }

@@ -236,6 +236,23 @@ TEST_F(ClipboardTest, UnreadableRotationAngleEndsThePasteWithoutMessage)
     EXPECT_TRUE(modal.Calls().empty());
 }
 
+TEST_F(ClipboardTest, NegativeOrInfiniteSizesAreNotTaken)
+{
+    draw.SetLineThickness(2.5f);
+    draw.SetFontSize(11);
+    std::string line = Element("Line", Point(5, 5) + "," + Point(9, 9));
+    line.replace(line.find("\"1.5\""), 5, "-5");
+    line.replace(line.find("\"14.0\""), 6, "\"inf\"");
+    SetClipboardText("{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"Unit\":\"mm\","
+                     "\"ImageDistance\":\"1.0\",\"RealDistance\":\"1.0\",\"VectorObjects\":[" +
+                     line + "]}");
+    ASSERT_TRUE(draw.PasteFromClipBoard());
+    ASSERT_EQ(draw.GetObjectCount(), 1);
+    EXPECT_EQ(draw.GetObject(0)->GetLineThickness(), 2.5);
+    EXPECT_EQ(draw.GetObject(0)->GetFontSize(), 11.0);
+    EXPECT_EQ(draw.PasteCount, 1u);
+}
+
 TEST_F(ClipboardTest, HandlerThatDeletesAPastedObjectDoesNotStopThePaste)
 {
     SetClipboardText("{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"Unit\":\"mm\","

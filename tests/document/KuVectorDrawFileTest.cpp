@@ -201,6 +201,86 @@ TEST_F(MeasurementFileTest, DamagedCommonPairEndsTheListAndLeavesNoHalfObject)
     EXPECT_EQ(inserted, std::vector<QObject *>{draw.GetObject(0)});
 }
 
+struct StyleSizeCase {
+    const char *Name;
+    const char *Pair;  // "LineThickness" or "FontSize"
+    const char *Value; // as the element holds it, quotes included
+    bool Taken;
+};
+
+void PrintTo(const StyleSizeCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class StyleSizeTest : public MeasurementFileFixture,
+                      public ::testing::WithParamInterface<StyleSizeCase> {
+protected:
+    // A line whose size pair holds the case's value, and a good line after it.
+    std::string Elements() const
+    {
+        std::string line = Element("Line", Point(1, 1) + "," + Point(5, 5));
+        const std::string stored =
+            std::string(GetParam().Pair) == "FontSize" ? "\"14.0\"" : "\"1.5\"";
+        line.replace(line.find(stored), stored.size(), GetParam().Value);
+        line += ",";
+        line += Element("Line", Point(2, 2) + "," + Point(6, 6));
+        return line;
+    }
+    double SizeOf(const TKuVectorObject &object) const
+    {
+        return std::string(GetParam().Pair) == "FontSize" ? object.GetFontSize()
+                                                          : object.GetLineThickness();
+    }
+    double DocumentSize() const
+    {
+        return std::string(GetParam().Pair) == "FontSize" ? draw.GetFontSize()
+                                                          : draw.GetLineThickness();
+    }
+};
+
+// As the settings file does, a size that is negative or not finite is not taken: the object
+// keeps the document's, and the reading goes on.
+TEST_P(StyleSizeTest, OnlyAFiniteSizeOfAtLeastZeroIsTaken)
+{
+    draw.SetLineThickness(2.5f);
+    draw.SetFontSize(11);
+    ASSERT_TRUE(Load(FileText(Elements())));
+    EXPECT_TRUE(ReportedCodes().isEmpty()) << LastReportText().toStdString();
+    ASSERT_EQ(draw.GetObjectCount(), 2);
+    if (GetParam().Taken)
+        EXPECT_NE(SizeOf(*draw.GetObject(0)), DocumentSize());
+    else
+        EXPECT_EQ(SizeOf(*draw.GetObject(0)), DocumentSize());
+    EXPECT_TRUE(std::isfinite(SizeOf(*draw.GetObject(0))));
+    EXPECT_GE(SizeOf(*draw.GetObject(0)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StyleSizeTest,
+    ::testing::Values(StyleSizeCase{"ThicknessNegative", "LineThickness", "\"-5\"", false},
+                      StyleSizeCase{"ThicknessNegativeNumber", "LineThickness", "-5.0", false},
+                      StyleSizeCase{"ThicknessNaN", "LineThickness", "\"nan\"", false},
+                      StyleSizeCase{"ThicknessInfinity", "LineThickness", "\"inf\"", false},
+                      StyleSizeCase{"ThicknessBeyondDouble", "LineThickness", "\"1e400\"", false},
+                      StyleSizeCase{"ThicknessZero", "LineThickness", "\"0.0\"", true},
+                      StyleSizeCase{"ThicknessFraction", "LineThickness", "0.75", true},
+                      StyleSizeCase{"FontNegative", "FontSize", "\"-12\"", false},
+                      StyleSizeCase{"FontMinusInfinity", "FontSize", "\"-inf\"", false},
+                      StyleSizeCase{"FontNaN", "FontSize", "\"NaN\"", false},
+                      StyleSizeCase{"FontBeyondDouble", "FontSize", "\"-1E999\"", false},
+                      StyleSizeCase{"FontLarge", "FontSize", "\"72\"", true}),
+    [](const ::testing::TestParamInfo<StyleSizeCase> &info) { return info.param.Name; });
+
+TEST_F(MeasurementFileTest, SizeThatIsNoNumberAtAllEndsTheList)
+{
+    std::string line = Element("Line", Point(1, 1) + "," + Point(5, 5));
+    line.replace(line.find("\"1.5\""), 5, "\"thick\"");
+    ASSERT_TRUE(Load(FileText(line + "," + Element("Line", Point(2, 2) + "," + Point(6, 6)))));
+    EXPECT_EQ(ReportedCodes(), QStringList{QStringLiteral("#1062")});
+    EXPECT_EQ(draw.GetObjectCount(), 0);
+}
+
 struct RotationAngleCase {
     const char *Name;
     const char *Type;

@@ -199,4 +199,51 @@ INSTANTIATE_TEST_SUITE_P(EveryRoad, NonFiniteWriteTest, ::testing::ValuesIn(AllC
                              return info.param.Name;
                          });
 
+struct TSizeWrite {
+    const char *Name;
+    const char *Property;
+    double Value;
+    bool Taken;
+};
+
+void PrintTo(const TSizeWrite &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class StyleSizeWriteTest : public ::testing::TestWithParam<TSizeWrite> {
+protected:
+    DrawingSurface surface;
+    TKuVectorDraw &draw = *surface.draw;
+};
+
+// The rule of the settings: a size is a finite number of at least 0.
+TEST_P(StyleSizeWriteTest, OnlyAFiniteSizeOfAtLeastZeroIsTaken)
+{
+    for (const TKind &kind : Kinds()) {
+        TKuVectorObject *object = kind.Make(draw);
+        object->setProperty("LineThickness", 1.5);
+        object->setProperty("FontSize", 9.0);
+        const double before = object->property(GetParam().Property).toDouble();
+        object->setProperty(GetParam().Property, GetParam().Value);
+        EXPECT_EQ(object->property(GetParam().Property).toDouble(),
+                  GetParam().Taken ? GetParam().Value : before)
+            << kind.Name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StyleSizeWriteTest,
+    ::testing::Values(TSizeWrite{"ThicknessNegative", "LineThickness", -5, false},
+                      TSizeWrite{"ThicknessNaN", "LineThickness", std::nan(""), false},
+                      TSizeWrite{"ThicknessInfinity", "LineThickness",
+                                 std::numeric_limits<double>::infinity(), false},
+                      TSizeWrite{"ThicknessZero", "LineThickness", 0, true},
+                      TSizeWrite{"ThicknessThin", "LineThickness", 0.25, true},
+                      TSizeWrite{"FontNegative", "FontSize", -0.5, false},
+                      TSizeWrite{"FontMinusInfinity", "FontSize",
+                                 -std::numeric_limits<double>::infinity(), false},
+                      TSizeWrite{"FontLarge", "FontSize", 96, true}),
+    [](const ::testing::TestParamInfo<TSizeWrite> &info) { return info.param.Name; });
+
 } // namespace
