@@ -1,5 +1,6 @@
 #include "document/Scale.h"
 
+#include "foundation/DrawingCalibration.h"
 #include "platform/Translation.h"
 #include "platform/UserLocale.h"
 
@@ -18,7 +19,7 @@ TFormScale *FormScale = nullptr;
 namespace {
 
 constexpr double RealDistanceDisplayFactor = 1e4; // the box shows four decimals
-constexpr double LargestRealDistance = 1e38;
+constexpr double LargestRealDistance = LargestCalibrationValue;
 constexpr int UnitLength = 2;
 const QColor PanelFill(0xF8, 0xF8, 0xF8);
 
@@ -176,6 +177,8 @@ bool TFormScale::ReadInput()
             return false;
         realDistance = std::min(std::abs(*typed), LargestRealDistance);
     }
+    if (!IsSoundCalibration(*imageDistance, realDistance))
+        return false;
 
     m_unit = unit;
     m_imageDistance = *imageDistance;

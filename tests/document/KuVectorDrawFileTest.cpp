@@ -426,10 +426,16 @@ TEST_F(MeasurementFileTest, EmptyUnitLoadsAsPixels)
 }
 
 struct CalibrationCase {
+    const char *Name;
     const char *ImageDistance;
     const char *RealDistance;
     bool Applied;
 };
+
+void PrintTo(const CalibrationCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
 
 class FileCalibrationTest : public MeasurementFileFixture,
                             public ::testing::WithParamInterface<CalibrationCase> {};
@@ -451,13 +457,20 @@ TEST_P(FileCalibrationTest, OnlyASoundCalibrationIsApplied)
     EXPECT_EQ(draw.GetObjectCount(), 1); // the objects load either way
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FileCalibrationTest,
-                         ::testing::Values(CalibrationCase{"250.0", "10.0", true},
-                                           CalibrationCase{"0.0", "0.0", true},
-                                           CalibrationCase{"250.0", "0.0", true},
-                                           CalibrationCase{"0.0", "10.0", false},
-                                           CalibrationCase{"-250.0", "10.0", false},
-                                           CalibrationCase{"250.0", "-10.0", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileCalibrationTest,
+    ::testing::Values(CalibrationCase{"Calibrated", "250.0", "10.0", true},
+                      CalibrationCase{"Uncalibrated", "0.0", "0.0", true},
+                      CalibrationCase{"NoRealDistance", "250.0", "0.0", true},
+                      CalibrationCase{"ZeroPixelsPerUnit", "0.0", "10.0", false},
+                      CalibrationCase{"NegativeImageDistance", "-250.0", "10.0", false},
+                      CalibrationCase{"NegativeRealDistance", "250.0", "-10.0", false},
+                      CalibrationCase{"InfinitePixelsPerUnit", "1e300", "1e-300", false},
+                      CalibrationCase{"BeyondTheDialogsBound", "1e20", "1e-20", false},
+                      CalibrationCase{"AtTheDialogsBound", "1.0E38", "1.0", true},
+                      CalibrationCase{"PixelsPerUnitRoundedToZero", "1e-300", "1e300", false},
+                      CalibrationCase{"LargestRealDistance", "250.0", "1.0E38", true}),
+    [](const ::testing::TestParamInfo<CalibrationCase> &info) { return info.param.Name; });
 
 TEST_F(MeasurementFileTest, UnreadableCalibrationLoadsNoObjects)
 {

@@ -80,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"EmptyImageDistanceIsRefused", "mm", "", "10", false, {}},
         InputCase{"ZeroRealDistanceIsRefused", "mm", "250", "0", false, {}},
         InputCase{"RealDistanceThatIsNoNumberIsRefused", "mm", "250", "ten", false, {}},
-        InputCase{"InfiniteRealDistanceIsRefused", "mm", "250", "inf", false, {}}),
+        InputCase{"InfiniteRealDistanceIsRefused", "mm", "250", "inf", false, {}},
+        InputCase{"PixelsPerUnitBeyondTheBoundAreRefused", "mm", "250", "1e-37", false, {}},
+        InputCase{"PixelsPerUnitAtTheBound", "mm", "100", "1e-36", true, {"mm", 100, 1e-36}}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(FormScaleTest, LoadedRealDistanceKeepsItsDigitsBeyondTheDisplay)
