@@ -19,7 +19,9 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace KuVectorDrawJson;
 
@@ -88,6 +90,28 @@ TCommonPairs ReadCommonPairsOf(const TJSONObject &json)
     return pairs;
 }
 
+// Equal but for the rounding of the last digits.
+bool SameUpToRounding(TPointD a, TPointD b)
+{
+    const auto same = [](double u, double v) {
+        return std::abs(u - v) <= 1e-9 * std::max({1.0, std::abs(u), std::abs(v)});
+    };
+    return same(a.x(), b.x()) && same(a.y(), b.y());
+}
+
+// An object's own pairs may size it anew (a drawing takes its path's size), which computes its
+// corners again, turned by its angle: where they are the file's corners but for the rounding,
+// the file's corners stay, so that the object is saved again as it was read.
+void KeepStoredCorners(TKuVectorObjectRectangleBase &object, const std::array<TPointD, 4> &stored)
+{
+    for (int i = 0; i < 4; ++i)
+        if (!SameUpToRounding(object.GetMarkerPoint(i), stored[size_t(i)]))
+            return;
+    for (int i = 0; i < 4; ++i)
+        object.Marker(i)->Point = stored[size_t(i)];
+    object.Update(nullptr);
+}
+
 template <typename TObject>
 TObject *MakeRectangleFamily(TKuVectorDraw *draw, const TJSONObject &json, const char *code,
                              const char *reader)
@@ -106,6 +130,7 @@ TObject *MakeRectangleFamily(TKuVectorDraw *draw, const TJSONObject &json, const
     auto *object = new TObject(draw, p[0], p[1], p[2], p[3], c.Rotation, false);
     object->SetSelected(false);
     object->ObjectDetailsFromJSON(&json);
+    KeepStoredCorners(*object, c.Points);
     return object;
 }
 

@@ -95,11 +95,13 @@ TKuVectorObjectPolygonMagicWand *TKuVectorDraw::AddPolygonMagicWand(const TJSONO
     TPointD rotationPoint;
     if (!ReadPointList(json, "#582", "AddPolygonMagicWand", points, rotationPoint))
         return nullptr;
+    // The start point keeps every digit of the file: rounded to single precision it would be
+    // saved differently from how it was read.
     std::vector<TPointD> start;
-    TPointF startPoint(0, 0);
+    TPointD startPoint(0, 0);
     if (ArraySize(json, "StartingPoint") == 1 &&
         ReadPointsFromJSON(json.Find("StartingPoint"), 1, start))
-        startPoint = TPointF(float(start[0].x()), float(start[0].y()));
+        startPoint = start[0];
     auto *wand = new TKuVectorObjectPolygonMagicWand(this, BackgroundBitmap, startPoint,
                                                      std::uint32_t(GetMagicWandThreshold()), true);
     return CompletePointList(wand, json, points, rotationPoint);

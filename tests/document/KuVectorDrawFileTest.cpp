@@ -590,4 +590,73 @@ TEST_F(MeasurementFileTest, RoundTripOfEveryClassWithPictureIsByteForByteEqual)
     EXPECT_TRUE(ReportedCodes().isEmpty());
 }
 
+const TPointD fractionalCorners[] = {{12.37, 20.11}, {83.9, 31.45}, {61.2, 77.73}, {18.05, 66.6}};
+
+template <typename TPointList> TPointList *AddPointList(TKuVectorDraw &draw, int count)
+{
+    auto *object = new TPointList(&draw, false);
+    for (int i = 0; i < count; ++i)
+        object->AddPoint(fractionalCorners[i], false);
+    object->Update(nullptr);
+    return object;
+}
+
+template <typename TBox> TBox *AddBox(TKuVectorDraw &draw)
+{
+    return new TBox(&draw, TPointD(10.3, 10.7), TPointD(60.1, 10.7), TPointD(60.1, 40.9),
+                    TPointD(10.3, 40.9), TPointD(35.2, 3.3), false);
+}
+
+// Every class as a user leaves it: fractional corners, turned by fractional angles.
+void AddTurnedObjects(TKuVectorDraw &draw, const QImage &picture)
+{
+    AddPointList<TKuVectorObjectPolygon>(draw, 4)->SetAngle(33.3);
+    AddPointList<TKuVectorObjectPolyline>(draw, 4)->SetAngle(-12.7);
+    AddPointList<TKuVectorObjectBezier>(draw, 4)->SetAngle(101.9);
+    AddPointList<TKuVectorObjectBezierClosed>(draw, 4)->SetAngle(-170.1);
+    AddPointList<TKuVectorObjectAngle>(draw, 3);
+    auto *wand =
+        new TKuVectorObjectPolygonMagicWand(&draw, &picture, TPointD(20.3, 15.7), 10, false);
+    wand->SetAngle(-47.9);
+    new TKuVectorObjectLine(&draw, fractionalCorners[0], fractionalCorners[2], false);
+    AddBox<TKuVectorObjectRectangle>(draw)->SetAngle(21.7);
+    AddBox<TKuVectorObjectEllipse>(draw)->SetAngle(-63.1);
+    AddBox<TKuVectorObjectCircle>(draw)->SetAngle(44.4);
+    AddBox<TKuVectorObjectText>(draw)->SetAngle(7.77);
+    auto *dxf = AddBox<TKuVectorObjectDxf>(draw);
+    dxf->SetPathData(QStringLiteral("M0.5 0.25 L100.3 0 L100 50.7 Z"));
+    dxf->SetAngle(-30.5);
+}
+
+TEST_F(MeasurementFileTest, TurnedObjectsAreSavedAgainAsTheyWereRead)
+{
+    QImage picture(120, 90, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    for (int y = 10; y < 50; ++y)
+        for (int x = 10; x < 60; ++x)
+            picture.setPixel(x, y, qRgb(200, 20, 20));
+    form.SetUnit(QStringLiteral("mm"));
+    form.SetImageDistance(250.75);
+    form.SetRealDistance(10.3);
+    AddTurnedObjects(draw, picture);
+    ASSERT_TRUE(draw.SaveToFile(Path(QStringLiteral("first.zlt")), false, QString(), QString()));
+    const QByteArray first = ReadFile(QStringLiteral("first.zlt"));
+    // Every point list but the angle, which never turns, is turned.
+    ASSERT_EQ(first.count("\"RotationAngle\":\"0.0\""), 1);
+
+    QByteArray saved = first;
+    for (const QString &name : {QStringLiteral("second.zlt"), QStringLiteral("third.zlt")}) {
+        DrawingSurface again;
+        again.draw->BackgroundBitmap = &picture;
+        WriteFile(saved, QStringLiteral("read.zlt"));
+        ASSERT_TRUE(again.draw->LoadFromFile(Path(QStringLiteral("read.zlt"))));
+        ASSERT_EQ(again.draw->GetObjectCount(), draw.GetObjectCount());
+        ASSERT_TRUE(again.draw->SaveToFile(Path(name), false, QString(), QString()));
+        const QByteArray written = ReadFile(name);
+        EXPECT_EQ(written.toStdString(), saved.toStdString());
+        saved = written;
+    }
+    EXPECT_TRUE(ReportedCodes().isEmpty()) << LastReportText().toStdString();
+}
+
 } // namespace
