@@ -55,6 +55,7 @@ struct TKind {
     const char *Name;
     TMake Make;
     std::vector<const char *> Properties; // the published lengths, angles and coordinates
+    bool Box = false;                     // of the rectangle family
 };
 
 const std::vector<TKind> &Kinds()
@@ -100,11 +101,11 @@ const std::vector<TKind> &Kinds()
         {"Angle",
          [](TKuVectorDraw &draw) { return MakePointList<TKuVectorObjectAngle>(draw, 3); },
          {"AngularPointX", "AngularPointY", "Point1X", "Point1Y", "Point2X", "Point2Y"}},
-        {"Rectangle", MakeBox<TKuVectorObjectRectangle>, boxValues},
-        {"Ellipse", MakeBox<TKuVectorObjectEllipse>, boxValues},
-        {"Circle", MakeBox<TKuVectorObjectCircle>, {"Radius", "Angle", "CenterX", "Point2Y"}},
-        {"Text", MakeBox<TKuVectorObjectText>, boxValues},
-        {"Dxf", MakeBox<TKuVectorObjectDxf>, {"Angle", "CenterX", "CenterY"}},
+        {"Rectangle", MakeBox<TKuVectorObjectRectangle>, boxValues, true},
+        {"Ellipse", MakeBox<TKuVectorObjectEllipse>, boxValues, true},
+        {"Circle", MakeBox<TKuVectorObjectCircle>, {"Radius", "Angle", "CenterX", "Point2Y"}, true},
+        {"Text", MakeBox<TKuVectorObjectText>, boxValues, true},
+        {"Dxf", MakeBox<TKuVectorObjectDxf>, {"Angle", "CenterX", "CenterY"}, true},
     };
     return kinds;
 }
@@ -159,6 +160,10 @@ std::vector<TCase> AllCases()
             writes.push_back(
                 {"MarkerPoint", [v](TKuVectorObject &o) { o.SetMarkerPoint(0, 1, v); }});
             writes.push_back({"MoveBy", [v](TKuVectorObject &o) { o.MoveBy(v, 2); }});
+            if (kind.Box)
+                writes.push_back({"Resize", [v](TKuVectorObject &o) {
+                                      static_cast<TKuVectorObjectRectangleBase &>(o).Resize(v, 20);
+                                  }});
             if (kind.Name != std::string("Line") && kind.Name != std::string("Ruler"))
                 writes.push_back({"RotationMarker", [v](TKuVectorObject &o) {
                                       auto *shape = static_cast<TKuVectorObjectShape *>(&o);
