@@ -123,6 +123,12 @@ TKuVectorObjectAngle *TKuVectorDraw::AddAngle(const TJSONObject &json)
     angle->AddPoint(points[2], true);
     angle->SetSelected(false);
     angle->ObjectDetailsFromJSON(&json);
+    // The hidden rotation handle is optional here; where the file has one it stays there, so
+    // that the angle is saved again as it was read.
+    if (const std::optional<TPointD> rotation = ReadRotationPoint(json)) {
+        angle->SetRotationMarkerPoint(*rotation);
+        angle->Update(angle->GetRotationMarker());
+    }
     return angle;
 }
 

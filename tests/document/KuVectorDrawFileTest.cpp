@@ -628,6 +628,35 @@ void AddTurnedObjects(TKuVectorDraw &draw, const QImage &picture)
     dxf->SetAngle(-30.5);
 }
 
+// An angle and a polygon drawn click by click with their tools.
+void DrawWithTheTools(DrawingSurface &surface)
+{
+    TKuVectorDraw &draw = *surface.draw;
+    draw.SetKuVectorInsertMode(vimAngle);
+    surface.Press(QPointF(15, 80));
+    surface.Release(QPointF(15, 80));
+    for (const QPointF at : {QPointF(60, 20), QPointF(110, 85)}) {
+        surface.Move(at);
+        surface.Click(at);
+    }
+    draw.SetKuVectorInsertMode(vimPolygon);
+    surface.Press(QPointF(150, 40));
+    surface.Release(QPointF(150, 40));
+    for (const QPointF at : {QPointF(230, 60), QPointF(190, 140)}) {
+        surface.Move(at);
+        surface.Click(at);
+    }
+    surface.Move(QPointF(140, 120));
+    surface.Click(QPointF(140, 120));
+    const QPoint end = surface.ViewPoint(QPointF(140, 120));
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, end,
+                            surface.view.viewport()->mapToGlobal(end), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(surface.view.viewport(), &doubleClick);
+    surface.Release(QPointF(140, 120));
+    draw.SetKuVectorInsertMode(vimSelect);
+}
+
 TEST_F(MeasurementFileTest, TurnedObjectsAreSavedAgainAsTheyWereRead)
 {
     QImage picture(120, 90, QImage::Format_ARGB32);
@@ -639,10 +668,13 @@ TEST_F(MeasurementFileTest, TurnedObjectsAreSavedAgainAsTheyWereRead)
     form.SetImageDistance(250.75);
     form.SetRealDistance(10.3);
     AddTurnedObjects(draw, picture);
+    const int made = draw.GetObjectCount();
+    DrawWithTheTools(surface);
+    ASSERT_EQ(draw.GetObjectCount(), made + 2);
     ASSERT_TRUE(draw.SaveToFile(Path(QStringLiteral("first.zlt")), false, QString(), QString()));
     const QByteArray first = ReadFile(QStringLiteral("first.zlt"));
-    // Every point list but the angle, which never turns, is turned.
-    ASSERT_EQ(first.count("\"RotationAngle\":\"0.0\""), 1);
+    // Every point list but the angles and the drawn polygon is turned.
+    ASSERT_EQ(first.count("\"RotationAngle\":\"0.0\""), 3);
 
     QByteArray saved = first;
     for (const QString &name : {QStringLiteral("second.zlt"), QStringLiteral("third.zlt")}) {
