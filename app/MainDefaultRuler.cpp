@@ -9,6 +9,7 @@
 #include "document/KuVectorDraw.h"
 #include "document/Scale.h"
 #include "foundation/Brevix.h"
+#include "foundation/DrawingCalibration.h"
 #include "objects/KuVectorObject.h"
 #include "platform/JsonObject.h"
 #include "platform/ModalInteraction.h"
@@ -59,8 +60,7 @@ std::optional<TDefaultRuler> ReadDefaultRuler(const TJSONObject &root)
     if (rulers == nullptr || !rulers->IsArray() || !unit || !imageDistance || !realDistance ||
         !showRuler)
         return std::nullopt;
-    // A real length without a length in the picture would make every value infinite.
-    if (*imageDistance == 0 && *realDistance != 0)
+    if (!IsSoundCalibration(*imageDistance, *realDistance))
         return std::nullopt;
     return TDefaultRuler{unit->isEmpty() ? QStringLiteral("px") : *unit, *imageDistance,
                          *realDistance, *showRuler};

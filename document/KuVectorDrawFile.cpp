@@ -4,6 +4,7 @@
 #include "document/KuVectorDrawJson.h"
 #include "document/Scale.h"
 #include "foundation/Brevix.h"
+#include "foundation/DrawingCalibration.h"
 #include "objects/KuVectorObject.h"
 #include "platform/ModalInteraction.h"
 #include "platform/NumberText.h"
@@ -113,7 +114,7 @@ bool TKuVectorDraw::LoadFromFile(const QString &fileName, TLoadMode mode)
 bool TKuVectorDraw::LoadFromUtf8(QByteArray text, TLoadMode mode)
 {
     rapidjson::Document document;
-    if (!JsonText::ParseInPlace(text.data(), document) || !document.IsObject()) {
+    if (!JsonText::ParseInPlace(text.data(), size_t(text.size()), document) || !document.IsObject()) {
         ReportInvalidContent("#1048", QString());
         return false;
     }
@@ -196,16 +197,12 @@ void TKuVectorDraw::ReadCalibrationAndObjects(const TJSONObject &root)
     }
 }
 
-// A calibration from a file or the clipboard: lengths that are finite and not negative, and
-// an image distance above zero unless the real distance is zero too (the uncalibrated state,
-// shown one unit per pixel). Anything else would make every shown value infinite or negative.
+// A calibration from a file or the clipboard; any other would make the shown values infinite,
+// negative, or pixels under the unit's name.
 bool TKuVectorDraw::ApplyCalibrationIfSound(const QString &unit, double imageDistance,
                                             double realDistance)
 {
-    const bool finite = std::isfinite(imageDistance) && std::isfinite(realDistance);
-    const bool sound = finite && imageDistance >= 0 && realDistance >= 0 &&
-                       (imageDistance > 0 || realDistance == 0);
-    if (!sound)
+    if (!IsSoundCalibration(imageDistance, realDistance))
         return false;
     if (FormScale != nullptr) {
         FormScale->SetUnit(unit);

@@ -2,6 +2,7 @@
 
 #include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
+#include "foundation/VeltisSettings.h"
 #include "platform/NumberText.h"
 #include "platform/Translation.h"
 
@@ -53,6 +54,17 @@ double RequireNumber(const TJSONObject &json, const char *name)
     if (!value)
         ThrowUnreadable(name, text, _("a number"));
     return *value;
+}
+
+std::optional<double> RequireSize(const TJSONObject &json, const char *name)
+{
+    const QString text = RequireText(json, name);
+    const auto value = NumberText::ParseAnyNumber(text.toStdString());
+    if (!value)
+        ThrowUnreadable(name, text, _("a number"));
+    if (!TVeltisSettings::IsValidSize(*value))
+        return std::nullopt;
+    return value;
 }
 
 bool RequireBool(const TJSONObject &json, const char *name)

@@ -24,6 +24,9 @@ QString RequireText(const TJSONObject &json, const char *name);
 // The same text as UTF-8 bytes.
 QByteArray RequireUtf8(const TJSONObject &json, const char *name);
 double RequireNumber(const TJSONObject &json, const char *name);
+// A line thickness or font size: std::nullopt for a number that the settings refuse as a size
+// too (negative or not finite), which the object then does not take.
+std::optional<double> RequireSize(const TJSONObject &json, const char *name);
 bool RequireBool(const TJSONObject &json, const char *name);
 std::uint32_t RequireColor(const TJSONObject &json, const char *name);
 const rapidjson::Value &RequireArray(const TJSONObject &json, const char *name);

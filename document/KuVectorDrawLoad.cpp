@@ -19,7 +19,9 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace KuVectorDrawJson;
 
@@ -64,12 +66,12 @@ TReadResult ReadCorners(const TJSONObject &json, TCorners &corners)
 // damaged element changes nothing.
 struct TCommonPairs {
     std::optional<QString> Tag;
-    double LineThickness = 0;
+    std::optional<double> LineThickness; // none for a size that is not taken
     std::uint32_t StrokeColor = 0;
     std::uint32_t FillColor = 0;
     QString UserText;
     bool ShowAutoText = true;
-    double FontSize = 0;
+    std::optional<double> FontSize;
     QString FontName;
 };
 
@@ -78,14 +80,36 @@ TCommonPairs ReadCommonPairsOf(const TJSONObject &json)
     TCommonPairs pairs;
     if (TKuVectorDraw::HasJSONKey(json, QStringLiteral("Tag")))
         pairs.Tag = RequireText(json, "Tag");
-    pairs.LineThickness = RequireNumber(json, "LineThickness");
+    pairs.LineThickness = RequireSize(json, "LineThickness");
     pairs.StrokeColor = RequireColor(json, "StrokeColor");
     pairs.FillColor = RequireColor(json, "FillColor");
     pairs.UserText = RequireText(json, "UserText");
     pairs.ShowAutoText = RequireBool(json, "ShowAutoText");
-    pairs.FontSize = RequireNumber(json, "FontSize");
+    pairs.FontSize = RequireSize(json, "FontSize");
     pairs.FontName = RequireText(json, "FontName");
     return pairs;
+}
+
+// Equal but for the rounding of the last digits.
+bool SameUpToRounding(TPointD a, TPointD b)
+{
+    const auto same = [](double u, double v) {
+        return std::abs(u - v) <= 1e-9 * std::max({1.0, std::abs(u), std::abs(v)});
+    };
+    return same(a.x(), b.x()) && same(a.y(), b.y());
+}
+
+// An object's own pairs may size it anew (a drawing takes its path's size), which computes its
+// corners again, turned by its angle: where they are the file's corners but for the rounding,
+// the file's corners stay, so that the object is saved again as it was read.
+void KeepStoredCorners(TKuVectorObjectRectangleBase &object, const std::array<TPointD, 4> &stored)
+{
+    for (int i = 0; i < 4; ++i)
+        if (!SameUpToRounding(object.GetMarkerPoint(i), stored[size_t(i)]))
+            return;
+    for (int i = 0; i < 4; ++i)
+        object.Marker(i)->Point = stored[size_t(i)];
+    object.Update(nullptr);
 }
 
 template <typename TObject>
@@ -106,6 +130,7 @@ TObject *MakeRectangleFamily(TKuVectorDraw *draw, const TJSONObject &json, const
     auto *object = new TObject(draw, p[0], p[1], p[2], p[3], c.Rotation, false);
     object->SetSelected(false);
     object->ObjectDetailsFromJSON(&json);
+    KeepStoredCorners(*object, c.Points);
     return object;
 }
 
@@ -236,12 +261,14 @@ void TKuVectorDraw::ReadCommonPairs(TKuVectorObject *object, const TJSONObject &
     const TCommonPairs pairs = ReadCommonPairsOf(json);
     if (pairs.Tag)
         object->SetTag(*pairs.Tag);
-    object->SetLineThickness(pairs.LineThickness);
+    if (pairs.LineThickness)
+        object->SetLineThickness(*pairs.LineThickness);
     object->SetStrokeColor(pairs.StrokeColor);
     object->SetFillColor(pairs.FillColor);
     object->SetUserText(pairs.UserText);
     object->SetShowAutoText(pairs.ShowAutoText);
-    object->SetFontSize(pairs.FontSize);
+    if (pairs.FontSize)
+        object->SetFontSize(*pairs.FontSize);
     object->SetFontName(pairs.FontName);
 }
 

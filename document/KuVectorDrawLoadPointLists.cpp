@@ -13,6 +13,14 @@ using namespace KuVectorDrawJson;
 
 namespace {
 
+// The turn that the object reads among its own pairs, checked before the object is made: a
+// missing or unreadable "RotationAngle" raises the error of a damaged pair, and nothing of the
+// element is left behind.
+void CheckRotationAngle(const TJSONObject &json)
+{
+    RequireNumber(json, "RotationAngle");
+}
+
 // The points and the rotation point of a point-list element: the count checks ("RotationMarker"
 // exactly one readable point, at least three "Points") report their failure; an unreadable
 // point fails without a message.
@@ -26,7 +34,10 @@ bool ReadPointList(const TJSONObject &json, const char *code, const char *reader
     }
     rotationPoint = *rotation;
     const int count = int(ArraySize(json, "Points"));
-    return TKuVectorDraw::ReadPointsFromJSON(json.Find("Points"), count, points);
+    if (!TKuVectorDraw::ReadPointsFromJSON(json.Find("Points"), count, points))
+        return false;
+    CheckRotationAngle(json);
+    return true;
 }
 
 // Points appended without update, own pairs, then the rotation handle put back where the file
@@ -84,11 +95,13 @@ TKuVectorObjectPolygonMagicWand *TKuVectorDraw::AddPolygonMagicWand(const TJSONO
     TPointD rotationPoint;
     if (!ReadPointList(json, "#582", "AddPolygonMagicWand", points, rotationPoint))
         return nullptr;
+    // The start point keeps every digit of the file: rounded to single precision it would be
+    // saved differently from how it was read.
     std::vector<TPointD> start;
-    TPointF startPoint(0, 0);
+    TPointD startPoint(0, 0);
     if (ArraySize(json, "StartingPoint") == 1 &&
         ReadPointsFromJSON(json.Find("StartingPoint"), 1, start))
-        startPoint = TPointF(float(start[0].x()), float(start[0].y()));
+        startPoint = start[0];
     auto *wand = new TKuVectorObjectPolygonMagicWand(this, BackgroundBitmap, startPoint,
                                                      std::uint32_t(GetMagicWandThreshold()), true);
     return CompletePointList(wand, json, points, rotationPoint);
@@ -103,12 +116,19 @@ TKuVectorObjectAngle *TKuVectorDraw::AddAngle(const TJSONObject &json)
     std::vector<TPointD> points;
     if (!ReadPointsFromJSON(json.Find("Points"), 3, points))
         return nullptr;
+    CheckRotationAngle(json);
     auto *angle = new TKuVectorObjectAngle(this, false);
     angle->AddPoint(points[0], false);
     angle->AddPoint(points[1], false);
     angle->AddPoint(points[2], true);
     angle->SetSelected(false);
     angle->ObjectDetailsFromJSON(&json);
+    // The hidden rotation handle is optional here; where the file has one it stays there, so
+    // that the angle is saved again as it was read.
+    if (const std::optional<TPointD> rotation = ReadRotationPoint(json)) {
+        angle->SetRotationMarkerPoint(*rotation);
+        angle->Update(angle->GetRotationMarker());
+    }
     return angle;
 }
 

@@ -1,6 +1,7 @@
 #include "document/Scale.h"
 
 #include "foundation/Brevix.h"
+#include "foundation/DrawingCalibration.h"
 #include "platform/Translation.h"
 #include "platform/UserLocale.h"
 
@@ -19,7 +20,7 @@ TFormScale *FormScale = nullptr;
 namespace {
 
 constexpr double RealDistanceDisplayFactor = 1e4; // the box shows four decimals
-constexpr double LargestRealDistance = 1e38;
+constexpr double LargestRealDistance = LargestCalibrationValue;
 constexpr int UnitLength = 2;
 const QColor PanelFill(0xF8, 0xF8, 0xF8);
 
@@ -190,6 +191,8 @@ bool TFormScale::ReadInput()
         if (realDistance == 0)
             return Refuse(TRefusal::ZeroRealDistance);
     }
+    if (!IsSoundCalibration(*imageDistance, realDistance))
+        return Refuse(TRefusal::CalibrationOutOfRange);
 
     m_unit = unit;
     m_imageDistance = *imageDistance;
@@ -219,6 +222,15 @@ void TFormScale::ReportRefusedInput() const
     case TRefusal::RealDistanceNoNumber:
         ReportError(QStringLiteral("#1103"), _("Error"), _("The distance is not a number."),
                     _("Distance") + QLatin1String(": ") + m_numberBoxRealDistance->text());
+        return;
+    case TRefusal::CalibrationOutOfRange:
+        ReportError(QStringLiteral("#1104"), _("Error"),
+                    _("The ruler and the distance give more than %1 pixels per unit. Enter a "
+                      "larger distance, or choose a smaller unit.")
+                        .arg(NumberText(LargestCalibrationValue)),
+                    _("Image Distance") + QLatin1String(": ") + m_editImageDistance->text() +
+                        QLatin1String(" px, ") + _("Distance") + QLatin1String(": ") +
+                        m_numberBoxRealDistance->text());
         return;
     }
 }

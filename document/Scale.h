@@ -45,7 +45,13 @@ protected:
 
 private:
     // Why ReadInput stored nothing.
-    enum class TRefusal { None, NoRulerLength, ZeroRealDistance, RealDistanceNoNumber };
+    enum class TRefusal {
+        None,
+        NoRulerLength,
+        ZeroRealDistance,
+        RealDistanceNoNumber,
+        CalibrationOutOfRange
+    };
 
     void CreateComponents();
     static QString NumberText(double value);

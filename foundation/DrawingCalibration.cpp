@@ -1,5 +1,7 @@
 #include "foundation/DrawingCalibration.h"
 
+#include <cmath>
+
 namespace {
 
 class PixelCalibration : public IDrawingCalibration {
@@ -11,6 +13,17 @@ public:
 const IDrawingCalibration *registeredCalibration = nullptr;
 
 } // namespace
+
+bool IsSoundCalibration(double imageDistance, double realDistance)
+{
+    if (!std::isfinite(imageDistance) || !std::isfinite(realDistance) || imageDistance < 0 ||
+        realDistance < 0)
+        return false;
+    if (realDistance == 0)
+        return true;
+    const double pixelsPerUnit = imageDistance / realDistance;
+    return pixelsPerUnit > 0 && pixelsPerUnit <= LargestCalibrationValue;
+}
 
 void SetDrawingCalibration(const IDrawingCalibration *calibration)
 {

@@ -11,6 +11,16 @@ public:
     virtual QString UnitText() const = 0;
 };
 
+// The largest real distance the calibration dialog takes, and the largest number of pixels per
+// unit that any calibration may give.
+inline constexpr double LargestCalibrationValue = 1e38;
+
+// Whether imageDistance pixels = realDistance units is a calibration that shows every value
+// finite and in its unit: both lengths finite and not negative, and pixels per unit above 0 and
+// at most LargestCalibrationValue. A real distance of 0 is the uncalibrated state (one unit per
+// pixel), sound whatever the image distance.
+bool IsSoundCalibration(double imageDistance, double realDistance);
+
 void SetDrawingCalibration(const IDrawingCalibration *calibration);
 // The registered calibration, or a fixed one of 1 pixel per unit and "px".
 const IDrawingCalibration &DrawingCalibration();

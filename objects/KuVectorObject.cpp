@@ -2,6 +2,7 @@
 
 #include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
+#include "foundation/VeltisSettings.h"
 #include "platform/JsonObject.h"
 #include "platform/Translation.h"
 
@@ -161,10 +162,12 @@ void TKuVectorObject::SetMarkerY(int index, double value)
     SetMarkerPoint(index, GetMarkerPoint(index).x(), value);
 }
 
+// Every coordinate written from outside passes here (the point properties, a line's length):
+// a point that is not finite would wipe the object, so it changes nothing.
 void TKuVectorObject::SetMarkerPoint(int index, double x, double y)
 {
     TKuVectorMarker *marker = Marker(index);
-    if (marker == nullptr)
+    if (marker == nullptr || !IsFinitePoint(TPointD(x, y)))
         return;
     marker->Point = TPointD(x, y);
     PlaceAllHandles();
@@ -174,8 +177,10 @@ void TKuVectorObject::SetMarkerPoint(int index, double x, double y)
 
 void TKuVectorObject::MoveBy(double dx, double dy)
 {
-    TKuVectorDraw::TUpdateGuard bracket(VectorDraw);
     const TPointD offset(dx, dy);
+    if (!IsFinitePoint(offset))
+        return;
+    TKuVectorDraw::TUpdateGuard bracket(VectorDraw);
     if (RotationMarker)
         RotationMarker->Point += offset;
     for (auto &marker : Markers)
@@ -248,8 +253,11 @@ TPointD TKuVectorObject::GetCenter() const
 
 // ---- published properties -------------------------------------------------------------------
 
+// Sizes follow the rule of the settings: a negative or not finite one is not taken.
 void TKuVectorObject::SetLineThickness(double value)
 {
+    if (!TVeltisSettings::IsValidSize(value))
+        return;
     LineThickness = value;
     Repaint();
 }
@@ -297,6 +305,8 @@ void TKuVectorObject::SetTag(const QString &value)
 
 void TKuVectorObject::SetFontSize(double value)
 {
+    if (!TVeltisSettings::IsValidSize(value))
+        return;
     FontSize = value;
     Repaint();
 }

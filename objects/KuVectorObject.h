@@ -77,7 +77,8 @@ public:
     void SetHitTest(bool value);
     void NotifyDataChanged();
 
-    // The points of the defining handles, picture pixels.
+    // The points of the defining handles, picture pixels. Writes and moves by coordinates that
+    // are not finite change nothing.
     int MarkerCount() const { return static_cast<int>(Markers.size()); }
     TKuVectorMarker *Marker(int index) const;
     TKuVectorMarker *GetRotationMarker() const { return RotationMarker.get(); }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -27,11 +28,17 @@ double TKuVectorObjectEllipse::GetArea() const
     return (GetHeight() * 0.5) * (GetWidth() * std::numbers::pi / 2);
 }
 
+// The exact length of the outline, 4a E(e) with the semi-major half-axis a and the
+// eccentricity e; the root-mean-square of the half-axes is 7.6 % too long already at 5 : 1.
 double TKuVectorObjectEllipse::GetPerimeter() const
 {
-    const double a = GetWidth() / 2;
-    const double b = GetHeight() / 2;
-    return 2 * std::numbers::pi * std::sqrt((a * a + b * b) * 0.5);
+    const double a = std::max(GetWidth(), GetHeight()) / 2;
+    const double b = std::min(GetWidth(), GetHeight()) / 2;
+    if (!(a > 0))
+        return 0;
+    const double ratio = b / a;
+    const double eccentricity = std::sqrt(std::max(0.0, 1 - ratio * ratio));
+    return 4 * a * std::comp_ellint_2(eccentricity);
 }
 
 void TKuVectorObjectEllipse::Draw(QPainter &canvas, const TRectF &rect)

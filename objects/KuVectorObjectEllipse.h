@@ -19,7 +19,7 @@ public:
     double GetDiameter_2() const { return GetHeight(); }
     // pi/4 x w x h.
     double GetArea() const override;
-    // The root-mean-square approximation 2 pi sqrt((a^2 + b^2) / 2) of the half axes.
+    // The length of the outline: 4 a E(e), the complete elliptic integral of the second kind.
     double GetPerimeter() const override;
 
 protected:

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -103,12 +104,18 @@ void TKuVectorObjectPolygonBase::TurnByRotationMarker()
     if (!DirectionAngle(to, localCentre, after))
         after = 0;
     const double turn = after - before;
+    if (!std::isfinite(turn))
+        return; // a handle put where no point can be: it goes back above the centre
     const TPointD centre = LocalToImage(localCentre);
     for (auto &point : Markers)
         point->Point = RotatePoint(point->Point, centre, turn);
     PaintBox->SetRotationAngle(PaintBox->RotationAngle() + turn * DegreesPerRadian);
     const TPointD offset = RotationMarker->Point - centre;
     RotationMarkerDistance = std::hypot(offset.x(), offset.y());
+    // Without a turn (a handle put back where a file had it) the handle lies on its place
+    // already: placed anew from its distance it would move in the last digits.
+    if (turn == 0)
+        KeepRotationMarkerWhereItIs();
 }
 
 void TKuVectorObjectPolygonBase::FitPaintBoxToPoints()
@@ -130,12 +137,36 @@ void TKuVectorObjectPolygonBase::FitPaintBoxToPoints()
     PaintBox->SetSize(QSizeF(maxX - minX, maxY - minY));
 }
 
+TKuVectorObjectPolygonBase::THandleFrame TKuVectorObjectPolygonBase::HandleFrame() const
+{
+    const TPointD position = PaintBox->Position();
+    return {position.x(),
+            position.y(),
+            PaintBox->Width(),
+            PaintBox->Height(),
+            PaintBox->RotationAngle(),
+            RotationMarkerDistance,
+            RotationMarker->Point.x(),
+            RotationMarker->Point.y()};
+}
+
+void TKuVectorObjectPolygonBase::KeepRotationMarkerWhereItIs()
+{
+    RotationMarker->PreviousPoint = RotationMarker->Point;
+    m_handleFrame = HandleFrame();
+}
+
+// The handle stands straight above the centre in the object's frame. It is placed only when
+// its frame has changed, so that saving, loading and saving again writes the same handle.
 void TKuVectorObjectPolygonBase::PlaceRotationMarker()
 {
+    if (HandleFrame() == m_handleFrame)
+        return;
     const TPointD local(PaintBox->Width() / 2, PaintBox->Height() / 2 - RotationMarkerDistance);
     const TPointD point = LocalToImage(local);
     RotationMarker->Point = point;
     RotationMarker->PreviousPoint = point;
+    m_handleFrame = HandleFrame();
 }
 
 QRectF TKuVectorObjectPolygonBase::DrawingExtent() const
@@ -205,8 +236,11 @@ double TKuVectorObjectPolygonBase::GetShapeAngle() const
     return direction * DegreesPerRadian;
 }
 
+// The one road of every point list's angle property.
 void TKuVectorObjectPolygonBase::SetShapeAngle(double degrees)
 {
+    if (!std::isfinite(degrees))
+        return;
     const TPointD centre = GetCenter();
     const double current = GetShapeAngle();
     RotationMarker->Point =

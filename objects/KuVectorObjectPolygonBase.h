@@ -2,6 +2,7 @@
 
 #include "objects/KuVectorObjectShape.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -81,10 +82,18 @@ protected:
     bool CreationFinished = false;
 
 private:
+    // What the rotation handle's place follows from: the paint box's position, size and turn
+    // and the handle's distance, and the point it was given for them.
+    using THandleFrame = std::array<double, 8>;
+
     void ApplyRotationMarkerDistanceRule();
     void TurnByRotationMarker();
     void FitPaintBoxToPoints();
+    THandleFrame HandleFrame() const;
+    void KeepRotationMarkerWhereItIs();
     void PlaceRotationMarker();
     void UpdatePaintMargins();
     void UpdateLabel();
+
+    THandleFrame m_handleFrame{};
 };

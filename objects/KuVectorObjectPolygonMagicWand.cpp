@@ -67,10 +67,10 @@ void TKuVectorObjectPolygonMagicWand::SetThreshold(std::uint32_t value)
     if (value == Threshold)
         return;
     TWaitCursorGuard busy;
-    Threshold = value;
-    const std::vector<TPointD> corners = SearchCorners(StartingPoint, Threshold);
+    const std::vector<TPointD> corners = SearchCorners(StartingPoint, value);
     if (corners.empty())
-        return; // the user's polygon stays as it was
+        return; // the user's polygon stays as it was, and the tolerance that made it
+    Threshold = value;
     SetSelected(false);
     SetAngle(0);
     Markers.clear();

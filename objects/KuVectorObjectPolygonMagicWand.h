@@ -26,8 +26,8 @@ public:
     // Adds the corners of the region around the start point; reports when nothing matches.
     void FindRegion(TPointD start, std::uint32_t threshold);
     std::uint32_t GetThreshold() const { return Threshold; }
-    // Searches again with the new tolerance; the corners are replaced only when the search
-    // finds a region with corners.
+    // Searches again with the new tolerance; the corners and the tolerance are replaced only
+    // when the search finds a region with corners.
     void SetThreshold(std::uint32_t value);
     TPointD GetStartingPoint() const { return StartingPoint; }
 

@@ -336,8 +336,11 @@ void TKuVectorObjectRectangleBase::RotateCorners(TPointD centre, double radians)
         corner->Point = RotatePoint(corner->Point, centre, radians);
 }
 
+// Every size written from outside ends here (width, height, radius, a drawing's path).
 void TKuVectorObjectRectangleBase::Resize(double width, double height)
 {
+    if (!std::isfinite(width) || !std::isfinite(height))
+        return;
     const TPointD centre = Centre();
     const double radians = PaintBox ? PaintBox->RotationAngle() / DegreesPerRadian : 0;
     const TPointD halfWidth = TPointD(std::cos(radians), std::sin(radians)) * (width / 2);
@@ -376,6 +379,7 @@ double TKuVectorObjectRectangleBase::GetHeight() const
     return Distance(GetMarkerPoint(1), GetMarkerPoint(2));
 }
 
+// Checked before the size is kept at least 1, which would turn minus infinity into 1.
 void TKuVectorObjectRectangleBase::SetWidth(double value)
 {
     if (std::isfinite(value))
@@ -431,8 +435,6 @@ void TKuVectorObjectRectangleBase::SetCenterY(double value)
 
 void TKuVectorObjectRectangleBase::SetCornerCoordinate(int index, bool x, double value)
 {
-    if (!std::isfinite(value))
-        return;
     if (x)
         SetMarkerX(index, value);
     else

@@ -11,6 +11,8 @@ TKuVectorObjectShape::TKuVectorObjectShape(TKuVectorDraw *vectorDraw, bool creat
 
 void TKuVectorObjectShape::SetRotationMarkerPoint(TPointD point)
 {
+    if (!IsFinitePoint(point))
+        return;
     RotationMarker->Point = point;
     RotationMarker->PreviousPoint = point;
 }

@@ -11,6 +11,7 @@ public:
     TKuVectorObjectShape(TKuVectorDraw *vectorDraw, bool creating);
 
     // Places the rotation handle without turning anything: the next Update with the rotation
-    // handle sees no turn, because its previous point is the same.
+    // handle sees no turn, because its previous point is the same. A point that is not finite
+    // is refused.
     void SetRotationMarkerPoint(TPointD point);
 };

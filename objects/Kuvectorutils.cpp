@@ -49,6 +49,11 @@ TPointD RotatePoint(TPointD point, TPointD centre, double angle)
     return TPointD(centre.x() + c * dx - s * dy, centre.y() + s * dx + c * dy);
 }
 
+bool IsFinitePoint(TPointD point)
+{
+    return std::isfinite(point.x()) && std::isfinite(point.y());
+}
+
 bool DirectionAngle(TPointD from, TPointD to, double &angle)
 {
     const double dx = to.x() - from.x();

@@ -30,6 +30,8 @@ TVector DifferenceVector(TPointD a, TPointD b);
 // The difference vector scaled to length 1; unscaled when its length is 1E-40 or less.
 TVector UnitDirection(TPointD a, TPointD b);
 TPointD RotatePoint(TPointD point, TPointD centre, double angle);
+// Both coordinates finite: neither NaN nor infinite.
+bool IsFinitePoint(TPointD point);
 // The direction from one point to the other, 0 straight down, in [-pi, pi); false, with the
 // angle untouched, when the points coincide within 1E-10.
 bool DirectionAngle(TPointD from, TPointD to, double &angle);

@@ -2,8 +2,12 @@
 
 #include "platform/NumberText.h"
 
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -112,6 +116,12 @@ public:
 private:
     static constexpr rapidjson::SizeType longString = 4096;
 };
+
+// JSON's whitespace: blank, tab, line feed, carriage return.
+bool OnlyWhitespace(std::string_view text)
+{
+    return text.find_first_not_of(" \t\n\r") == std::string_view::npos;
+}
 
 rapidjson::Value MakeString(std::string_view text, TJSONAllocator &allocator)
 {
@@ -245,13 +255,14 @@ namespace JsonText {
 namespace {
 
 // The iterative parser keeps its state on the heap, so deeply nested outside text cannot
-// exhaust the stack.
+// exhaust the stack. It stops after the value; what follows is checked by Parsed, since the
+// parser's own check ends at a NUL character as if the text ended there.
 constexpr unsigned parseFlags = rapidjson::kParseNumbersAsStringsFlag |
                                 rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseIterativeFlag;
 
-bool Parsed(rapidjson::Document &document)
+bool Parsed(rapidjson::Document &document, std::string_view rest)
 {
-    if (document.HasParseError()) {
+    if (document.HasParseError() || !OnlyWhitespace(rest)) {
         document.SetNull();
         return false;
     }
@@ -262,14 +273,18 @@ bool Parsed(rapidjson::Document &document)
 
 bool Parse(std::string_view text, rapidjson::Document &document)
 {
-    document.Parse<parseFlags>(text.data(), text.size());
-    return Parsed(document);
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(stream);
+    document.ParseStream<parseFlags, rapidjson::UTF8<>>(input);
+    return Parsed(document, text.substr(std::min(stream.Tell(), text.size())));
 }
 
-bool ParseInPlace(char *text, rapidjson::Document &document)
+bool ParseInPlace(char *text, std::size_t size, rapidjson::Document &document)
 {
-    document.ParseInsitu<parseFlags | rapidjson::kParseInsituFlag>(text);
-    return Parsed(document);
+    rapidjson::InsituStringStream stream(text);
+    document.ParseStream<parseFlags | rapidjson::kParseInsituFlag>(stream);
+    const std::size_t read = std::min(stream.Tell(), size);
+    return Parsed(document, std::string_view(text + read, size - read));
 }
 
 void WriteCompact(const rapidjson::Value &value, rapidjson::StringBuffer &buffer)

@@ -60,11 +60,13 @@ private:
 namespace JsonText {
 
 // Parses a whole JSON text, keeping numbers as their text and the first of duplicate keys.
-// Returns false (with document left empty) on a syntax error.
+// Returns false (with document left empty) on a syntax error, also when anything but
+// whitespace follows the value.
 bool Parse(std::string_view text, rapidjson::Document &document);
 // The same for a text that may be overwritten: the document's strings are decoded in place
-// and point into it, so it must outlive the document. text ends with a null character.
-bool ParseInPlace(char *text, rapidjson::Document &document);
+// and point into it, so it must outlive the document. text holds size bytes and a null
+// character after them.
+bool ParseInPlace(char *text, std::size_t size, rapidjson::Document &document);
 
 // One compact line; doubles are written with NumberText::FormatDouble.
 std::string WriteCompact(const rapidjson::Value &value);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace NumberText {
 
@@ -71,6 +72,21 @@ std::optional<double> ParseDouble(std::string_view text)
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size() ||
         !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseAnyNumber(std::string_view text)
+{
+    text = WithoutPlusSign(TrimBlanks(text));
+    double value = 0;
+    const auto result =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (text.empty() || result.ptr != text.data() + text.size())
+        return std::nullopt;
+    if (result.ec == std::errc::result_out_of_range)
+        return std::numeric_limits<double>::quiet_NaN();
+    if (result.ec != std::errc())
         return std::nullopt;
     return value;
 }

@@ -20,6 +20,10 @@ std::string FormatDouble(double value);
 // Reads a number text of a file ("." as separator, optional sign and exponent, blanks around
 // it allowed); std::nullopt when it is not a finite number.
 std::optional<double> ParseDouble(std::string_view text);
+// Reads a number text as ParseDouble does, and also the numbers that are no finite double:
+// "nan", "inf" and "infinity" in any letter case, and numbers that no double can hold (such
+// as 1e400), which read as NaN. std::nullopt when the text is no number at all.
+std::optional<double> ParseAnyNumber(std::string_view text);
 
 // A whole number in the 64-bit range (optional sign, blanks around it allowed).
 std::optional<std::int64_t> ParseInt64(std::string_view text);

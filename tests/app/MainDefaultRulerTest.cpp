@@ -157,6 +157,9 @@ TEST_F(DefaultRuler, DamagedRulerFilePlacesNothing)
             "\"ShowRuler\":true}",
         "{\"Ruler\":7,\"Unit\":\"mm\",\"ImageDistance\":\"89.0\",\"RealDistance\":\"1.0\","
         "\"ShowRuler\":true}",
+        "{\"Ruler\":[" + ruler +
+            "],\"Unit\":\"mm\",\"ImageDistance\":\"1e300\",\"RealDistance\":\"1e-300\","
+            "\"ShowRuler\":true}",
     };
     for (const QByteArray &content : files) {
         draw->Clear();

@@ -147,6 +147,21 @@ TEST_F(ClipboardTest, RulerWithUnsoundCalibrationComesWithoutIt)
     EXPECT_EQ(scaleChanges, 0);
 }
 
+TEST_F(ClipboardTest, RulerWithInfinitePixelsPerUnitComesWithoutItsCalibration)
+{
+    form.SetUnit(QStringLiteral("cm"));
+    SetClipboardText("{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"Unit\":\"mm\","
+                     "\"ImageDistance\":\"1e300\",\"RealDistance\":\"1e-300\",\"VectorObjects\":[" +
+                     Element("Scale", Point(0, 0) + "," + Point(100, 0)) + "]}");
+    int scaleChanges = 0;
+    draw.OnScaleChanged = [&](QObject *) { ++scaleChanges; };
+    ASSERT_TRUE(draw.PasteFromClipBoard());
+    EXPECT_EQ(draw.GetScaleIndex(), 0);
+    EXPECT_EQ(form.Unit(), QStringLiteral("cm"));
+    EXPECT_EQ(scaleChanges, 0);
+    EXPECT_TRUE(modal.Calls().empty());
+}
+
 TEST_F(ClipboardTest, PictureOrNothingOnTheClipboardIsNoPaste)
 {
     EXPECT_FALSE(draw.PasteFromClipBoard());
@@ -168,6 +183,18 @@ TEST_F(ClipboardTest, PlainTextChangesNothing)
         EXPECT_EQ(SelectedIndexes(), std::vector<int>{0}) << text;
     }
     EXPECT_EQ(draw.PasteCount, 3u);
+}
+
+TEST_F(ClipboardTest, MeasurementFollowedByMoreTextChangesNothing)
+{
+    AddLineAt(draw, 1, 1)->SetSelected(true);
+    SetClipboardText("{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"Unit\":\"mm\","
+                     "\"ImageDistance\":\"1.0\",\"RealDistance\":\"1.0\",\"VectorObjects\":[" +
+                     Element("Line", Point(5, 5) + "," + Point(9, 9)) + "]} and some words");
+    EXPECT_TRUE(draw.PasteFromClipBoard());
+    EXPECT_EQ(draw.GetObjectCount(), 1);
+    EXPECT_EQ(SelectedIndexes(), std::vector<int>{0});
+    EXPECT_EQ(draw.PasteCount, 0u);
 }
 
 TEST_F(ClipboardTest, ForeignJsonObjectOnlyDeselects)
@@ -208,6 +235,37 @@ TEST_F(ClipboardTest, DamagedElementEndsThePasteAndLeavesWholeObjectsOnly)
     EXPECT_TRUE(draw.IsObjectSelected(0));
     EXPECT_EQ(draw.PasteCount, 0u);
     EXPECT_TRUE(modal.Calls().empty());
+}
+
+TEST_F(ClipboardTest, UnreadableRotationAngleEndsThePasteWithoutMessage)
+{
+    const std::string triangle = Point(20, 20) + "," + Point(80, 30) + "," + Point(40, 70);
+    SetClipboardText(
+        "{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"Unit\":\"mm\","
+        "\"ImageDistance\":\"1.0\",\"RealDistance\":\"1.0\",\"VectorObjects\":[" +
+        Element("Polygon", triangle, "\"RotationAngle\":\"nan\"," + RotationAt(50, 0)) + "," +
+        Element("Line", Point(7, 7) + "," + Point(9, 9)) + "]}");
+    ASSERT_TRUE(draw.PasteFromClipBoard());
+    EXPECT_EQ(draw.GetObjectCount(), 0);
+    EXPECT_EQ(draw.PasteCount, 0u);
+    EXPECT_TRUE(modal.Calls().empty());
+}
+
+TEST_F(ClipboardTest, NegativeOrInfiniteSizesAreNotTaken)
+{
+    draw.SetLineThickness(2.5f);
+    draw.SetFontSize(11);
+    std::string line = Element("Line", Point(5, 5) + "," + Point(9, 9));
+    line.replace(line.find("\"1.5\""), 5, "-5");
+    line.replace(line.find("\"14.0\""), 6, "\"inf\"");
+    SetClipboardText("{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"Unit\":\"mm\","
+                     "\"ImageDistance\":\"1.0\",\"RealDistance\":\"1.0\",\"VectorObjects\":[" +
+                     line + "]}");
+    ASSERT_TRUE(draw.PasteFromClipBoard());
+    ASSERT_EQ(draw.GetObjectCount(), 1);
+    EXPECT_EQ(draw.GetObject(0)->GetLineThickness(), 2.5);
+    EXPECT_EQ(draw.GetObject(0)->GetFontSize(), 11.0);
+    EXPECT_EQ(draw.PasteCount, 1u);
 }
 
 TEST_F(ClipboardTest, HandlerThatDeletesAPastedObjectDoesNotStopThePaste)

@@ -2,9 +2,19 @@
 
 #include "common/UnwritableFolder.h"
 
+#include "objects/KuVectorObjectAngle.h"
+#include "objects/KuVectorObjectBezier.h"
+#include "objects/KuVectorObjectBezierClosed.h"
+#include "objects/KuVectorObjectCircle.h"
+#include "objects/KuVectorObjectDxf.h"
+#include "objects/KuVectorObjectEllipse.h"
 #include "objects/KuVectorObjectLine.h"
+#include "objects/KuVectorObjectPolygon.h"
+#include "objects/KuVectorObjectPolygonMagicWand.h"
+#include "objects/KuVectorObjectPolyline.h"
 #include "objects/KuVectorObjectRectangle.h"
 #include "objects/KuVectorObjectScale.h"
+#include "objects/KuVectorObjectText.h"
 #include "platform/Base64Text.h"
 
 #include <QBuffer>
@@ -123,6 +133,16 @@ TEST_F(MeasurementFileTest, TextThatIsNotJsonIsRefusedAndAnEmptyObjectSilently)
     EXPECT_EQ(ReportedCodes().size(), 2);
 }
 
+TEST_F(MeasurementFileTest, TextAfterTheJsonIsNoMeasurement)
+{
+    std::string text = FileText(Element("Line", Point(1, 1) + "," + Point(5, 5)));
+    text.insert(text.size() - 2, " {\"more\":1}");
+    EXPECT_FALSE(Load(text));
+    EXPECT_EQ(ReportedCodes(), QStringList{QStringLiteral("#1048")});
+    EXPECT_EQ(draw.GetObjectCount(), 0);
+    EXPECT_EQ(form.Unit(), QString());
+}
+
 TEST_F(MeasurementFileTest, SecondRulerIsSkippedSilently)
 {
     const std::string ruler = Element("Scale", Point(0, 0) + "," + Point(100, 0));
@@ -204,6 +224,147 @@ TEST_F(MeasurementFileTest, DamagedCommonPairEndsTheListAndLeavesNoHalfObject)
     ASSERT_EQ(draw.GetObjectCount(), 1);
     EXPECT_EQ(draw.GetObject(0)->GetMarkerPoint(0), QPointF(1, 1));
     EXPECT_EQ(inserted, std::vector<QObject *>{draw.GetObject(0)});
+}
+
+struct StyleSizeCase {
+    const char *Name;
+    const char *Pair;  // "LineThickness" or "FontSize"
+    const char *Value; // as the element holds it, quotes included
+    bool Taken;
+};
+
+void PrintTo(const StyleSizeCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class StyleSizeTest : public MeasurementFileFixture,
+                      public ::testing::WithParamInterface<StyleSizeCase> {
+protected:
+    // A line whose size pair holds the case's value, and a good line after it.
+    std::string Elements() const
+    {
+        std::string line = Element("Line", Point(1, 1) + "," + Point(5, 5));
+        const std::string stored =
+            std::string(GetParam().Pair) == "FontSize" ? "\"14.0\"" : "\"1.5\"";
+        line.replace(line.find(stored), stored.size(), GetParam().Value);
+        line += ",";
+        line += Element("Line", Point(2, 2) + "," + Point(6, 6));
+        return line;
+    }
+    double SizeOf(const TKuVectorObject &object) const
+    {
+        return std::string(GetParam().Pair) == "FontSize" ? object.GetFontSize()
+                                                          : object.GetLineThickness();
+    }
+    double DocumentSize() const
+    {
+        return std::string(GetParam().Pair) == "FontSize" ? draw.GetFontSize()
+                                                          : draw.GetLineThickness();
+    }
+};
+
+// As the settings file does, a size that is negative or not finite is not taken: the object
+// keeps the document's, and the reading goes on.
+TEST_P(StyleSizeTest, OnlyAFiniteSizeOfAtLeastZeroIsTaken)
+{
+    draw.SetLineThickness(2.5f);
+    draw.SetFontSize(11);
+    ASSERT_TRUE(Load(FileText(Elements())));
+    EXPECT_TRUE(ReportedCodes().isEmpty()) << LastReportText().toStdString();
+    ASSERT_EQ(draw.GetObjectCount(), 2);
+    if (GetParam().Taken)
+        EXPECT_NE(SizeOf(*draw.GetObject(0)), DocumentSize());
+    else
+        EXPECT_EQ(SizeOf(*draw.GetObject(0)), DocumentSize());
+    EXPECT_TRUE(std::isfinite(SizeOf(*draw.GetObject(0))));
+    EXPECT_GE(SizeOf(*draw.GetObject(0)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StyleSizeTest,
+    ::testing::Values(StyleSizeCase{"ThicknessNegative", "LineThickness", "\"-5\"", false},
+                      StyleSizeCase{"ThicknessNegativeNumber", "LineThickness", "-5.0", false},
+                      StyleSizeCase{"ThicknessNaN", "LineThickness", "\"nan\"", false},
+                      StyleSizeCase{"ThicknessInfinity", "LineThickness", "\"inf\"", false},
+                      StyleSizeCase{"ThicknessBeyondDouble", "LineThickness", "\"1e400\"", false},
+                      StyleSizeCase{"ThicknessZero", "LineThickness", "\"0.0\"", true},
+                      StyleSizeCase{"ThicknessFraction", "LineThickness", "0.75", true},
+                      StyleSizeCase{"FontNegative", "FontSize", "\"-12\"", false},
+                      StyleSizeCase{"FontMinusInfinity", "FontSize", "\"-inf\"", false},
+                      StyleSizeCase{"FontNaN", "FontSize", "\"NaN\"", false},
+                      StyleSizeCase{"FontBeyondDouble", "FontSize", "\"-1E999\"", false},
+                      StyleSizeCase{"FontLarge", "FontSize", "\"72\"", true}),
+    [](const ::testing::TestParamInfo<StyleSizeCase> &info) { return info.param.Name; });
+
+TEST_F(MeasurementFileTest, SizeThatIsNoNumberAtAllEndsTheList)
+{
+    std::string line = Element("Line", Point(1, 1) + "," + Point(5, 5));
+    line.replace(line.find("\"1.5\""), 5, "\"thick\"");
+    ASSERT_TRUE(Load(FileText(line + "," + Element("Line", Point(2, 2) + "," + Point(6, 6)))));
+    EXPECT_EQ(ReportedCodes(), QStringList{QStringLiteral("#1062")});
+    EXPECT_EQ(draw.GetObjectCount(), 0);
+}
+
+struct RotationAngleCase {
+    const char *Name;
+    const char *Type;
+    std::string Pair; // the "RotationAngle" pair as the element holds it, or nothing
+};
+
+void PrintTo(const RotationAngleCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+// A point list whose rotation angle cannot be read, between two good lines.
+std::string ListWithBadRotationAngle(const RotationAngleCase &c)
+{
+    const std::string triangle = Point(20, 20) + "," + Point(80, 30) + "," + Point(40, 70);
+    std::string extra = c.Pair + RotationAt(50, 0);
+    if (std::string(c.Type) == "Magic Wand")
+        extra += "\"StartingPoint\":[" + Point(40, 40) + "],";
+    return Element("Line", Point(1, 1) + "," + Point(5, 5)) + "," +
+           Element(c.Type, triangle, extra) + "," +
+           Element("Line", Point(2, 2) + "," + Point(6, 6));
+}
+
+class RotationAngleTest : public MeasurementFileFixture,
+                          public ::testing::WithParamInterface<RotationAngleCase> {};
+
+TEST_P(RotationAngleTest, UnreadableAngleEndsTheListLikeAnyDamagedPair)
+{
+    std::vector<QObject *> inserted;
+    draw.OnObjectInserted = [&](QObject *sender) { inserted.push_back(sender); };
+    ASSERT_TRUE(Load(FileText(ListWithBadRotationAngle(GetParam()))));
+    EXPECT_EQ(ReportedCodes(), QStringList{QStringLiteral("#1062")});
+    EXPECT_TRUE(LastReportText().contains(QStringLiteral("RotationAngle")));
+    ASSERT_EQ(draw.GetObjectCount(), 1);
+    EXPECT_EQ(draw.GetObject(0)->GetTypeName(), QStringLiteral("Line"));
+    EXPECT_EQ(inserted, std::vector<QObject *>{draw.GetObject(0)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RotationAngleTest,
+    ::testing::Values(
+        RotationAngleCase{"PolygonNotANumber", "Polygon", "\"RotationAngle\":\"nan\","},
+        RotationAngleCase{"PolylineBeyondDouble", "Polyline", "\"RotationAngle\":\"1e400\","},
+        RotationAngleCase{"CurveWord", "Curve", "\"RotationAngle\":\"abc\","},
+        RotationAngleCase{"ClosedCurveMissing", "Closed Curve", ""},
+        RotationAngleCase{"MagicWandInfinity", "Magic Wand", "\"RotationAngle\":\"inf\","},
+        RotationAngleCase{"AngleWord", "Angle", "\"RotationAngle\":\"abc\","},
+        RotationAngleCase{"PolygonLiteral", "Polygon", "\"RotationAngle\":true,"},
+        RotationAngleCase{"PolygonArray", "Polygon", "\"RotationAngle\":[1],"}),
+    [](const ::testing::TestParamInfo<RotationAngleCase> &info) { return info.param.Name; });
+
+TEST_F(MeasurementFileTest, ReadableRotationAngleTurnsThePointList)
+{
+    const std::string triangle = Point(20, 20) + "," + Point(80, 30) + "," + Point(40, 70);
+    ASSERT_TRUE(Load(FileText(
+        Element("Polygon", triangle, "\"RotationAngle\":\"-30.5\"," + RotationAt(50, 0)))));
+    EXPECT_TRUE(ReportedCodes().isEmpty());
+    ASSERT_EQ(draw.GetObjectCount(), 1);
+    EXPECT_EQ(draw.GetObject(0)->GetPaintBox()->RotationAngle(), -30.5);
 }
 
 TEST_F(MeasurementFileTest, CommonPairsAreAppliedAndTheTagIsOptional)
@@ -290,10 +451,16 @@ TEST_F(MeasurementFileTest, EmptyUnitLoadsAsPixels)
 }
 
 struct CalibrationCase {
+    const char *Name;
     const char *ImageDistance;
     const char *RealDistance;
     bool Applied;
 };
+
+void PrintTo(const CalibrationCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
 
 class FileCalibrationTest : public MeasurementFileFixture,
                             public ::testing::WithParamInterface<CalibrationCase> {};
@@ -315,13 +482,20 @@ TEST_P(FileCalibrationTest, OnlyASoundCalibrationIsApplied)
     EXPECT_EQ(draw.GetObjectCount(), 1); // the objects load either way
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FileCalibrationTest,
-                         ::testing::Values(CalibrationCase{"250.0", "10.0", true},
-                                           CalibrationCase{"0.0", "0.0", true},
-                                           CalibrationCase{"250.0", "0.0", true},
-                                           CalibrationCase{"0.0", "10.0", false},
-                                           CalibrationCase{"-250.0", "10.0", false},
-                                           CalibrationCase{"250.0", "-10.0", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileCalibrationTest,
+    ::testing::Values(CalibrationCase{"Calibrated", "250.0", "10.0", true},
+                      CalibrationCase{"Uncalibrated", "0.0", "0.0", true},
+                      CalibrationCase{"NoRealDistance", "250.0", "0.0", true},
+                      CalibrationCase{"ZeroPixelsPerUnit", "0.0", "10.0", false},
+                      CalibrationCase{"NegativeImageDistance", "-250.0", "10.0", false},
+                      CalibrationCase{"NegativeRealDistance", "250.0", "-10.0", false},
+                      CalibrationCase{"InfinitePixelsPerUnit", "1e300", "1e-300", false},
+                      CalibrationCase{"BeyondTheDialogsBound", "1e20", "1e-20", false},
+                      CalibrationCase{"AtTheDialogsBound", "1.0E38", "1.0", true},
+                      CalibrationCase{"PixelsPerUnitRoundedToZero", "1e-300", "1e300", false},
+                      CalibrationCase{"LargestRealDistance", "250.0", "1.0E38", true}),
+    [](const ::testing::TestParamInfo<CalibrationCase> &info) { return info.param.Name; });
 
 TEST_F(MeasurementFileTest, UnreadableCalibrationLoadsNoObjects)
 {
@@ -439,6 +613,107 @@ TEST_F(MeasurementFileTest, RoundTripOfEveryClassWithPictureIsByteForByteEqual)
     EXPECT_TRUE(first.endsWith("]}\r\n"));
     EXPECT_EQ(first.count('\n'), 1);
     EXPECT_TRUE(ReportedCodes().isEmpty());
+}
+
+const TPointD fractionalCorners[] = {{12.37, 20.11}, {83.9, 31.45}, {61.2, 77.73}, {18.05, 66.6}};
+
+template <typename TPointList> TPointList *AddPointList(TKuVectorDraw &draw, int count)
+{
+    auto *object = new TPointList(&draw, false);
+    for (int i = 0; i < count; ++i)
+        object->AddPoint(fractionalCorners[i], false);
+    object->Update(nullptr);
+    return object;
+}
+
+template <typename TBox> TBox *AddBox(TKuVectorDraw &draw)
+{
+    return new TBox(&draw, TPointD(10.3, 10.7), TPointD(60.1, 10.7), TPointD(60.1, 40.9),
+                    TPointD(10.3, 40.9), TPointD(35.2, 3.3), false);
+}
+
+// Every class as a user leaves it: fractional corners, turned by fractional angles.
+void AddTurnedObjects(TKuVectorDraw &draw, const QImage &picture)
+{
+    AddPointList<TKuVectorObjectPolygon>(draw, 4)->SetAngle(33.3);
+    AddPointList<TKuVectorObjectPolyline>(draw, 4)->SetAngle(-12.7);
+    AddPointList<TKuVectorObjectBezier>(draw, 4)->SetAngle(101.9);
+    AddPointList<TKuVectorObjectBezierClosed>(draw, 4)->SetAngle(-170.1);
+    AddPointList<TKuVectorObjectAngle>(draw, 3);
+    auto *wand =
+        new TKuVectorObjectPolygonMagicWand(&draw, &picture, TPointD(20.3, 15.7), 10, false);
+    wand->SetAngle(-47.9);
+    new TKuVectorObjectLine(&draw, fractionalCorners[0], fractionalCorners[2], false);
+    AddBox<TKuVectorObjectRectangle>(draw)->SetAngle(21.7);
+    AddBox<TKuVectorObjectEllipse>(draw)->SetAngle(-63.1);
+    AddBox<TKuVectorObjectCircle>(draw)->SetAngle(44.4);
+    AddBox<TKuVectorObjectText>(draw)->SetAngle(7.77);
+    auto *dxf = AddBox<TKuVectorObjectDxf>(draw);
+    dxf->SetPathData(QStringLiteral("M0.5 0.25 L100.3 0 L100 50.7 Z"));
+    dxf->SetAngle(-30.5);
+}
+
+// An angle and a polygon drawn click by click with their tools.
+void DrawWithTheTools(DrawingSurface &surface)
+{
+    TKuVectorDraw &draw = *surface.draw;
+    draw.SetKuVectorInsertMode(vimAngle);
+    surface.Press(QPointF(15, 80));
+    surface.Release(QPointF(15, 80));
+    for (const QPointF at : {QPointF(60, 20), QPointF(110, 85)}) {
+        surface.Move(at);
+        surface.Click(at);
+    }
+    draw.SetKuVectorInsertMode(vimPolygon);
+    surface.Press(QPointF(150, 40));
+    surface.Release(QPointF(150, 40));
+    for (const QPointF at : {QPointF(230, 60), QPointF(190, 140)}) {
+        surface.Move(at);
+        surface.Click(at);
+    }
+    surface.Move(QPointF(140, 120));
+    surface.Click(QPointF(140, 120));
+    const QPoint end = surface.ViewPoint(QPointF(140, 120));
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, end,
+                            surface.view.viewport()->mapToGlobal(end), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(surface.view.viewport(), &doubleClick);
+    surface.Release(QPointF(140, 120));
+    draw.SetKuVectorInsertMode(vimSelect);
+}
+
+TEST_F(MeasurementFileTest, TurnedObjectsAreSavedAgainAsTheyWereRead)
+{
+    QImage picture(120, 90, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    for (int y = 10; y < 50; ++y)
+        for (int x = 10; x < 60; ++x)
+            picture.setPixel(x, y, qRgb(200, 20, 20));
+    form.SetUnit(QStringLiteral("mm"));
+    form.SetImageDistance(250.75);
+    form.SetRealDistance(10.3);
+    AddTurnedObjects(draw, picture);
+    const int made = draw.GetObjectCount();
+    DrawWithTheTools(surface);
+    ASSERT_EQ(draw.GetObjectCount(), made + 2);
+    ASSERT_TRUE(draw.SaveToFile(Path(QStringLiteral("first.zlt")), false, QString(), QByteArray()));
+    const QByteArray first = ReadFile(QStringLiteral("first.zlt"));
+    // Every point list but the angles and the drawn polygon is turned.
+    ASSERT_EQ(first.count("\"RotationAngle\":\"0.0\""), 3);
+
+    QByteArray saved = first;
+    for (const QString &name : {QStringLiteral("second.zlt"), QStringLiteral("third.zlt")}) {
+        DrawingSurface again;
+        again.draw->BackgroundBitmap = &picture;
+        WriteFile(saved, QStringLiteral("read.zlt"));
+        ASSERT_TRUE(again.draw->LoadFromFile(Path(QStringLiteral("read.zlt"))));
+        ASSERT_EQ(again.draw->GetObjectCount(), draw.GetObjectCount());
+        ASSERT_TRUE(again.draw->SaveToFile(Path(name), false, QString(), QByteArray()));
+        const QByteArray written = ReadFile(name);
+        EXPECT_EQ(written.toStdString(), saved.toStdString());
+        saved = written;
+    }
+    EXPECT_TRUE(ReportedCodes().isEmpty()) << LastReportText().toStdString();
 }
 
 } // namespace

@@ -47,6 +47,12 @@ inline std::string RotationAt(double x, double y)
     return "\"RotationMarker\":[" + Point(x, y) + "],";
 }
 
+// The turn of a point list's paint box and its rotation handle, as the objects write them.
+inline std::string TurnAndRotationAt(double x, double y)
+{
+    return "\"RotationAngle\":\"0.0\"," + RotationAt(x, y);
+}
+
 // A whole measurement file around the given elements.
 inline std::string FileText(const std::string &elements,
                             const std::string &header = "\"Type\":\"KuVectorDraw\",\"Version\":"
@@ -82,13 +88,13 @@ inline std::string EveryClass()
         Element("Circle", corners, RotationAt(35, 10)),
         Element("Text", corners, RotationAt(35, 10)),
         Element("Dxf", corners, RotationAt(35, 10) + "\"Path\":\"M0 0 L100 0 L100 50 Z\","),
-        Element("Polygon", triangle, RotationAt(50, 0)),
-        Element("Polyline", triangle, RotationAt(50, 0)),
-        Element("Curve", triangle + "," + Point(10, 90), RotationAt(50, 0)),
-        Element("Closed Curve", triangle + "," + Point(10, 90), RotationAt(50, 0)),
+        Element("Polygon", triangle, TurnAndRotationAt(50, 0)),
+        Element("Polyline", triangle, TurnAndRotationAt(50, 0)),
+        Element("Curve", triangle + "," + Point(10, 90), TurnAndRotationAt(50, 0)),
+        Element("Closed Curve", triangle + "," + Point(10, 90), TurnAndRotationAt(50, 0)),
         Element("Magic Wand", triangle,
-                RotationAt(50, 0) + "\"StartingPoint\":[" + Point(40, 40) + "],"),
-        Element("Angle", triangle),
+                TurnAndRotationAt(50, 0) + "\"StartingPoint\":[" + Point(40, 40) + "],"),
+        Element("Angle", triangle, "\"RotationAngle\":\"0.0\","),
     };
     std::string joined;
     for (const std::string &e : elements)

@@ -97,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {"mm", 250, 0.0001}},
         InputCase{"RealDistanceRoundingToZeroIsRefused", "mm", "250", "0.00004", false, {}},
-        InputCase{"NegativeZeroRealDistanceIsRefused", "mm", "250", "-0", false, {}}),
+        InputCase{"NegativeZeroRealDistanceIsRefused", "mm", "250", "-0", false, {}},
+        InputCase{"PixelsPerUnitBeyondTheBoundAreRefused", "mm", "1e35", "0.0001", false, {}},
+        InputCase{"PixelsPerUnitAtTheBound", "mm", "1e34", "0.0001", true, {"mm", 1e34, 0.0001}}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(FormScaleTest, LoadedRealDistanceKeepsItsDigitsBeyondTheDisplay)
@@ -192,7 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"DistanceRoundingToZero", "250", "0.00001", "#1102",
                     "The distance is 0 at four decimal"},
         RefusalCase{"DistanceThatIsNoNumber", "250", "ten", "#1103",
-                    "The distance is not a number."}),
+                    "The distance is not a number."},
+        RefusalCase{"RatioBeyondTheLargestCalibration", "1e35", "0.0001", "#1104",
+                    "The ruler and the distance give more than 1"}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(FormScaleTest, OkWithSoundInputSaysNothing)

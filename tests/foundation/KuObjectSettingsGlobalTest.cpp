@@ -246,6 +246,16 @@ TEST_F(KuObjectSettingsGlobalTest, EmptyOrBrokenFileIsIgnoredSilently)
     EXPECT_EQ(GlobalSettings().MarkerSize(), 10.0f);
 }
 
+TEST_F(KuObjectSettingsGlobalTest, FileWithTextAfterTheJsonIsIgnored)
+{
+    TKuObjectSettingsGlobal settings(SettingsPath());
+    GlobalSettings().SetDecimalPlaces(2);
+    WriteFile(SettingsPath(), SettingsFileWith(R"("DecimalPlaces":5)") + " trailing garbage");
+    EXPECT_FALSE(settings.LoadFromFile(SettingsPath()));
+    EXPECT_EQ(GlobalSettings().DecimalPlaces(), 2u);
+    EXPECT_TRUE(modal.Calls().empty());
+}
+
 TEST_F(KuObjectSettingsGlobalTest, TextBeyondAsciiIsWrittenAsUtf8WithAByteOrderMark)
 {
     TKuObjectSettingsGlobal settings(SettingsPath());

@@ -191,6 +191,48 @@ TEST_F(MagicWandTest, ThresholdMatchingNothingKeepsTheUsersPolygon)
     delete wand;
 }
 
+struct TFailedSearch {
+    const char *Name;
+    std::uint32_t Threshold;
+    std::size_t Messages;
+};
+
+void PrintTo(const TFailedSearch &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class MagicWandFailedSearch : public MagicWandTest,
+                              public ::testing::WithParamInterface<TFailedSearch> {};
+
+// The tolerance shown is the one that produced the corners shown.
+TEST_P(MagicWandFailedSearch, KeepsTheThresholdOfTheCornersShown)
+{
+    // A strip two pixels wide of the start colour in a slightly different field: only a wide
+    // tolerance finds a region large enough for corners.
+    QImage image = Uniform(12, 12, qRgb(100, 100, 100));
+    QPainter(&image).fillRect(4, 0, 2, 12, QColor(90, 100, 100));
+    auto *wand = Wand(image, TPointD(4, 4), 50);
+    const TCorners found = Points(*wand);
+    ASSERT_EQ(found, RectangleCorners(0, 0, 12, 12));
+    wand->SetThreshold(GetParam().Threshold);
+    EXPECT_EQ(RegionMessages(), GetParam().Messages);
+    EXPECT_EQ(Points(*wand), found);
+    EXPECT_EQ(wand->GetThreshold(), 50u);
+    EXPECT_EQ(wand->property("Threshold").toUInt(), 50u);
+    wand->SetThreshold(60); // a later search from there still runs
+    EXPECT_EQ(wand->GetThreshold(), 60u);
+    EXPECT_EQ(Points(*wand), found);
+    delete wand;
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, MagicWandFailedSearch,
+                         ::testing::Values(TFailedSearch{"NoPixelMatches", 4000000000u, 1},
+                                           TFailedSearch{"RegionTooNarrowForCorners", 0, 0}),
+                         [](const ::testing::TestParamInfo<TFailedSearch> &info) {
+                             return info.param.Name;
+                         });
+
 TEST_F(MagicWandTest, PictureStaysAliveForLaterSearches)
 {
     auto image = std::make_unique<QImage>(Uniform(20, 12, qRgb(100, 100, 100)));

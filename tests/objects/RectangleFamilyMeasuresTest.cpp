@@ -52,10 +52,59 @@ TEST_F(RectangleFamilyTest, EllipseMeasuresByItsDiameters)
     ExpectMeasures(*ellipse, {{"Diameter_1", 10},
                               {"Diameter_2", 20},
                               {"Area", 50 * Pi},
-                              {"Perimeter", 2 * Pi * std::sqrt(62.5)},
+                              {"Perimeter", 48.442241102738222},
                               {"CenterX", 105},
                               {"CenterY", 110}});
     EXPECT_NEAR(ellipse->GetArea(), 157.0796, 1e-4);
+}
+
+// The length of the ellipse x = a cos t, y = b sin t summed with the trapezoidal rule, which
+// converges geometrically for a smooth periodic integrand.
+double ArcLength(double a, double b)
+{
+    constexpr int steps = 1 << 16;
+    double sum = 0;
+    for (int i = 0; i < steps; ++i) {
+        const double t = 2 * Pi * i / steps;
+        sum += std::hypot(a * std::sin(t), b * std::cos(t));
+    }
+    return sum * 2 * Pi / steps;
+}
+
+struct TEllipseSize {
+    const char *Name;
+    double Width, Height;
+};
+
+void PrintTo(const TEllipseSize &size, std::ostream *out)
+{
+    *out << size.Name;
+}
+
+class EllipsePerimeter : public RectangleFamilyTest,
+                         public ::testing::WithParamInterface<TEllipseSize> {};
+
+TEST_P(EllipsePerimeter, IsTheLengthOfTheOutline)
+{
+    const TEllipseSize &size = GetParam();
+    auto *ellipse = Make<TKuVectorObjectEllipse>(100, 100, size.Width, size.Height);
+    const double expected = ArcLength(size.Width / 2, size.Height / 2);
+    EXPECT_NEAR(ellipse->GetPerimeter(), expected, expected * 1e-12);
+    EXPECT_NEAR(ellipse->property("Perimeter").toDouble(), expected, expected * 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, EllipsePerimeter,
+    ::testing::Values(TEllipseSize{"Circle", 50, 50}, TEllipseSize{"TwoToOne", 20, 10},
+                      TEllipseSize{"OneToTwo", 10, 20}, TEllipseSize{"FiveToOne", 400, 84},
+                      TEllipseSize{"Upright", 84, 400}, TEllipseSize{"Flat", 300, 1},
+                      TEllipseSize{"Fractional", 12.75, 3.5}),
+    [](const ::testing::TestParamInfo<TEllipseSize> &info) { return info.param.Name; });
+
+TEST_F(RectangleFamilyTest, EllipsePerimeterMeetsKnownValues)
+{
+    EXPECT_NEAR(Make<TKuVectorObjectEllipse>(0, 0, 400, 84)->GetPerimeter(), 843.72, 0.005);
+    EXPECT_NEAR(Make<TKuVectorObjectEllipse>(0, 0, 50, 50)->GetPerimeter(), 50 * Pi, 1e-12);
 }
 
 TEST_F(RectangleFamilyTest, CircleMeasuresByItsWidth)

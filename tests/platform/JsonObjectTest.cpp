@@ -113,7 +113,7 @@ TEST(JsonObjectTest, ParsingInPlaceReadsTheSameValues)
     ASSERT_TRUE(JsonText::Parse(source, copied));
     QByteArray text = QByteArray::fromStdString(source);
     rapidjson::Document inPlace;
-    ASSERT_TRUE(JsonText::ParseInPlace(text.data(), inPlace));
+    ASSERT_TRUE(JsonText::ParseInPlace(text.data(), size_t(text.size()), inPlace));
 
     EXPECT_EQ(JsonText::WriteCompact(inPlace), JsonText::WriteCompact(copied));
     const TJSONObject json(inPlace, inPlace.GetAllocator());
@@ -122,8 +122,22 @@ TEST(JsonObjectTest, ParsingInPlaceReadsTheSameValues)
     EXPECT_EQ(json.ReadText("Number"), QString("12.50"));
     EXPECT_EQ(TJSONObject::ScalarUtf8(*json.Find("Number")), QByteArray("12.50"));
     QByteArray broken("{\"Text\":\"open");
-    EXPECT_FALSE(JsonText::ParseInPlace(broken.data(), inPlace));
+    EXPECT_FALSE(JsonText::ParseInPlace(broken.data(), size_t(broken.size()), inPlace));
     EXPECT_TRUE(inPlace.IsNull());
+}
+
+TEST(JsonObjectTest, ParsingInPlaceRefusesTextAfterTheValue)
+{
+    for (QByteArray text :
+         {QByteArray("{} x"), QByteArray("{}\0garbage", 10), QByteArray("{}{}")}) {
+        rapidjson::Document document;
+        EXPECT_FALSE(JsonText::ParseInPlace(text.data(), size_t(text.size()), document))
+            << text.toStdString();
+        EXPECT_TRUE(document.IsNull());
+    }
+    QByteArray spaced("{} \r\n\t");
+    rapidjson::Document document;
+    EXPECT_TRUE(JsonText::ParseInPlace(spaced.data(), size_t(spaced.size()), document));
 }
 
 TEST(JsonObjectTest, ReadingTakesTheFirstOfDuplicateKeys)
@@ -193,6 +207,41 @@ TEST(JsonObjectTest, BadTextIsRejected)
         EXPECT_TRUE(document.IsNull()) << text;
     }
 }
+
+struct TrailingTextCase {
+    const char *Name;
+    std::string Text;
+    bool Accepted;
+};
+
+void PrintTo(const TrailingTextCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class TrailingTextTest : public ::testing::TestWithParam<TrailingTextCase> {};
+
+TEST_P(TrailingTextTest, OnlyWhitespaceMayFollowTheValue)
+{
+    rapidjson::Document document;
+    EXPECT_EQ(JsonText::Parse(GetParam().Text, document), GetParam().Accepted);
+    EXPECT_EQ(document.IsNull(), !GetParam().Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TrailingTextTest,
+    ::testing::Values(TrailingTextCase{"Words", R"({"a":1} trailing garbage)", false},
+                      TrailingTextCase{"SecondObject", "{}{}", false},
+                      TrailingTextCase{"SecondArray", "[1] [2]", false},
+                      TrailingTextCase{"SecondNumber", "1 2", false},
+                      TrailingTextCase{"Comma", "{},", false},
+                      TrailingTextCase{"TextBehindANulCharacter", std::string("{}\0garbage", 10),
+                                       false},
+                      TrailingTextCase{"NulCharacterAlone", std::string("{}\0", 3), false},
+                      TrailingTextCase{"LineBreak", "{}\r\n", true},
+                      TrailingTextCase{"BlanksAndTabsAround", " \t{\"a\":[1]} \t\n\n", true},
+                      TrailingTextCase{"NothingBehind", "[true]", true}),
+    [](const ::testing::TestParamInfo<TrailingTextCase> &info) { return info.param.Name; });
 
 TEST(JsonObjectTest, DeeplyNestedTextIsParsedWithoutExhaustingTheStack)
 {

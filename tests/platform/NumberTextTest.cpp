@@ -87,6 +87,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"nan", std::nullopt}, ParseCase{"1e400", std::nullopt},
                       ParseCase{"+-3", std::nullopt}, ParseCase{"0x10", std::nullopt}));
 
+class ParseAnyNumberTest : public ::testing::TestWithParam<ParseCase> {};
+
+// The finite ones as ParseDouble reads them; the others compared by their kind.
+TEST_P(ParseAnyNumberTest, ReadsAlsoNumbersThatAreNoFiniteDouble)
+{
+    const std::optional<double> read = NumberText::ParseAnyNumber(GetParam().Text);
+    ASSERT_EQ(read.has_value(), GetParam().Value.has_value());
+    if (!read)
+        return;
+    const double expected = *GetParam().Value;
+    if (std::isnan(expected))
+        EXPECT_TRUE(std::isnan(*read));
+    else
+        EXPECT_EQ(*read, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseAnyNumberTest,
+    ::testing::Values(ParseCase{"12.5", 12.5}, ParseCase{" -3 ", -3.0}, ParseCase{"+2", 2.0},
+                      ParseCase{"inf", INFINITY}, ParseCase{"-Infinity", -INFINITY},
+                      ParseCase{"NaN", NAN}, ParseCase{"1e400", NAN}, ParseCase{"-1E999", NAN},
+                      ParseCase{"1e-400", NAN}, ParseCase{"abc", std::nullopt},
+                      ParseCase{"12,5", std::nullopt}, ParseCase{"", std::nullopt},
+                      ParseCase{"1.5x", std::nullopt}, ParseCase{"infinityx", std::nullopt}));
+
 struct BoolCase {
     const char *Text;
     std::optional<bool> Value;
