@@ -94,7 +94,8 @@ bool TKuVectorDraw::SaveToFile(const QString &fileName, bool containsImageData,
     return true;
 }
 
-bool TKuVectorDraw::LoadFromFile(const QString &fileName, TLoadMode mode)
+bool TKuVectorDraw::LoadFromFile(const QString &fileName, TLoadMode mode,
+                                 const TReplaceCheck &readyToReplace)
 {
     QString reason;
     const std::optional<QString> text = TextFileSaving::LoadText(fileName, &reason);
@@ -102,10 +103,11 @@ bool TKuVectorDraw::LoadFromFile(const QString &fileName, TLoadMode mode)
         ShowFileError(reason);
         return false;
     }
-    return LoadFromText(*text, mode);
+    return LoadFromText(*text, mode, readyToReplace);
 }
 
-bool TKuVectorDraw::LoadFromText(const QString &text, TLoadMode mode)
+bool TKuVectorDraw::LoadFromText(const QString &text, TLoadMode mode,
+                                 const TReplaceCheck &readyToReplace)
 {
     const QByteArray utf8 = text.toUtf8();
     rapidjson::Document document;
@@ -120,11 +122,25 @@ bool TKuVectorDraw::LoadFromText(const QString &text, TLoadMode mode)
     std::optional<bool> rulerVisible;
     if (!ReadFileHeader(root, rulerVisible))
         return false;
-    if (mode == TLoadMode::ReplaceObjects)
-        Clear();
+    if (mode == TLoadMode::ReplaceObjects && !ClearForReplacement(root, readyToReplace))
+        return false;
     ReadCalibrationAndObjects(root);
     // After a damaged header the ruler keeps the visibility the document has now.
     SetRulerVisible(rulerVisible.value_or(m_rulerVisible));
+    return true;
+}
+
+bool TKuVectorDraw::ClearForReplacement(const TJSONObject &root,
+                                        const TReplaceCheck &readyToReplace)
+{
+    const QString damage = FindReadingDamage(root);
+    if (!damage.isEmpty()) {
+        ReportInvalidContent("#1062", damage);
+        return false;
+    }
+    if (readyToReplace && !readyToReplace())
+        return false;
+    Clear();
     return true;
 }
 

@@ -19,7 +19,10 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <utility>
 
 using namespace KuVectorDrawJson;
 
@@ -229,6 +232,30 @@ TKuVectorObject *TKuVectorDraw::ReadObjectOfType(const QString &type, const TJSO
         if (type == QLatin1String(reader.Type))
             return reader.Read(*this, json);
     return nullptr;
+}
+
+QString TKuVectorDraw::FindReadingDamage(const TJSONObject &root) const
+{
+    try {
+        RequireText(root, "Unit");
+        RequireNumber(root, "ImageDistance");
+        RequireNumber(root, "RealDistance");
+        bool rulerTaken = false;
+        for (const rapidjson::Value &element : RequireArray(root, "VectorObjects").GetArray()) {
+            const TJSONObject json = RequireObject(element, root.Allocator());
+            const QString type = RequireText(json, "Type");
+            // Only the first ruler is read; later ones are skipped unread.
+            if (type == QLatin1String("Scale") && std::exchange(rulerTaken, true))
+                continue;
+            const bool known = std::any_of(std::begin(readers), std::end(readers),
+                                           [&](const auto &r) { return type == r.Type; });
+            if (known)
+                ReadCommonPairsOf(json);
+        }
+    } catch (const EJSONPairError &error) {
+        return error.Message();
+    }
+    return {};
 }
 
 void TKuVectorDraw::ReadCommonPairs(TKuVectorObject *object, const TJSONObject &json)
