@@ -188,7 +188,10 @@ private:
     void DeleteAnnounced(TKuVectorObject *object);
     void ConnectSurface();
     void SetHitTestAll(bool value);
+    // Gives every selected object the style (apply returns whether the object changed), then
+    // reports each changed object as a changed value, so the change is listed and saved.
     template <typename Apply> void ApplyToSelected(Apply apply);
+    void ReportRestyled(const std::vector<QPointer<TKuVectorObject>> &objects);
     static void Fire(const TNotifyEvent &event, QObject *sender);
 
     QPointer<DrawingScene> m_scrollBoxDraw;
