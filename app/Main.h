@@ -242,6 +242,8 @@ public:
     void RefreshPropertyEditor(TKuVectorObject *object);
     // Closes the property window when it shows.
     void ClosePropertyEditor();
+    // A value still being typed in the property window counts as written.
+    void EndPendingPropertyEntry();
     // The drawing is calibrated in a unit other than pixels.
     bool HasRealUnit() const;
     void CheckBoxUsePixelUnitChange();

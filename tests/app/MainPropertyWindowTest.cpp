@@ -210,6 +210,20 @@ TEST_F(PropertyWindowEdits, TypedRulerPointRecalibratesAsADragDoes)
     EXPECT_TRUE(form->Modified);
 }
 
+TEST_F(PropertyWindowEdits, EntryStillBeingTypedIsTakenBeforeTheCloseQuestion)
+{
+    TKuVectorObjectRectangle *rectangle = AddRectangle(10);
+    ShowPropertiesOf(rectangle);
+    form->Modified = false;
+    QLineEdit *width = EditorOf<QLineEdit>("Width");
+    ASSERT_NE(width, nullptr);
+    width->selectAll();
+    QTest::keyClicks(width, "55"); // no Enter: the main window is closed from outside
+
+    EXPECT_TRUE(CloseAsksToSave());
+    EXPECT_DOUBLE_EQ(rectangle->GetWidth(), 55);
+}
+
 TEST_F(PropertyWindowEdits, RefusedWriteLeavesTheMeasurementUnmodified)
 {
     TKuVectorObjectRectangle *rectangle = AddRectangle(10);
