@@ -545,8 +545,9 @@ void TFormMain::ActionCutObjectsExecute()
         if (VectorDraw == nullptr)
             return;
         TWaitCursorGuard busy;
-        VectorDraw->CopyToClipBoard();
-        VectorDraw->DeleteSelected();
+        // The objects go only once their copy is on the clipboard.
+        if (VectorDraw->CopyToClipBoard())
+            VectorDraw->DeleteSelected();
     });
 }
 
