@@ -282,6 +282,7 @@ void TFormMain::TimerStartTimer()
 void TFormMain::FormCloseQuery(bool &CanClose)
 {
     CanClose = false;
+    EndPendingPropertyEntry();
     if (Modified && VectorDraw != nullptr && VectorDraw->GetObjectCount() > 0) {
         ClosePropertyEditor();
         switch (Modal().AskYesNoCancel(_("Confirm"),

@@ -242,6 +242,8 @@ public:
     void RefreshPropertyEditor(TKuVectorObject *object);
     // Closes the property window when it shows.
     void ClosePropertyEditor();
+    // A value still being typed in the property window counts as written.
+    void EndPendingPropertyEntry();
     // The drawing is calibrated in a unit other than pixels.
     bool HasRealUnit() const;
     void CheckBoxUsePixelUnitChange();
@@ -444,13 +446,16 @@ private:
     // ==== file commands, control file and default ruler =====================================
     // A new background picture, read whole before anything of the drawing changes.
     struct TNewPicture;
+    std::optional<TNewPicture> ReadPicture(const QString &fileName);
     std::optional<TNewPicture> ReadPictureFile(const QString &fileName);
     std::optional<TNewPicture> ReadPdfPage(const QString &fileName);
     // The new picture becomes the background, then the objects go when the user said so.
     bool TakeNewPicture(const TNewPicture &picture, TExistingObjects existing);
     void TakeMadePicture(const QImage &bitmap, const QString &name, TExistingObjects existing);
-    // The picture that the measurement just loaded carries, as its background.
-    void TakeEmbeddedPicture();
+    // The picture that the measurement being loaded carries, with its stored name.
+    std::optional<TNewPicture> ReadEmbeddedPicture();
+    // That picture (read now unless it has been already) as the background.
+    void TakeEmbeddedPicture(std::optional<TNewPicture> &picture);
     bool SaveDrawingImage(const QString &fileName, const QByteArray &format,
                           QString &errorText) const;
     // =========================================================================================

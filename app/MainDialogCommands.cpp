@@ -155,6 +155,12 @@ void TFormMain::RefreshPropertyEditor(TKuVectorObject *object)
     AttachPixelUnitHandler(true);
 }
 
+void TFormMain::EndPendingPropertyEntry()
+{
+    if (FormPropertyEditor != nullptr)
+        FormPropertyEditor->EndPendingEntry();
+}
+
 void TFormMain::ClosePropertyEditor()
 {
     if (FormPropertyEditor != nullptr && FormPropertyEditor->isVisible())

@@ -194,13 +194,17 @@ bool TFormMain::LoadImage(const QString &fileName, TExistingObjects existing)
 {
     if (VectorDraw == nullptr)
         return false;
-    const bool isPdf =
-        QFileInfo(fileName).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
-    const std::optional<TNewPicture> picture =
-        isPdf ? ReadPdfPage(fileName) : ReadPictureFile(fileName);
+    const std::optional<TNewPicture> picture = ReadPicture(fileName);
     const bool loaded = picture && TakeNewPicture(*picture, existing);
     ApplicationHint(QString());
     return loaded;
+}
+
+std::optional<TFormMain::TNewPicture> TFormMain::ReadPicture(const QString &fileName)
+{
+    const bool isPdf =
+        QFileInfo(fileName).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+    return isPdf ? ReadPdfPage(fileName) : ReadPictureFile(fileName);
 }
 
 std::optional<TFormMain::TNewPicture> TFormMain::ReadPdfPage(const QString &fileName)
@@ -425,14 +429,24 @@ void TFormMain::LoadMeasurement(const QString &fileName, TExistingObjects existi
         // Picture data of an earlier file must not pass for this file's.
         VectorDraw->ImageData.clear();
         VectorDraw->ImageFileName.clear();
-        loaded = VectorDraw->LoadFromFile(fileName, existing == TExistingObjects::Delete
-                                                        ? TKuVectorDraw::TLoadMode::ReplaceObjects
-                                                        : TKuVectorDraw::TLoadMode::KeepObjects);
+        // Objects to be replaced go only once the picture that comes with the file is read.
+        std::optional<TNewPicture> embedded;
+        const auto readEmbedded = [&] {
+            if (VectorDraw->ImageFileName.isEmpty())
+                return true;
+            embedded = ReadEmbeddedPicture();
+            return embedded.has_value();
+        };
+        loaded = VectorDraw->LoadFromFile(fileName,
+                                          existing == TExistingObjects::Delete
+                                              ? TKuVectorDraw::TLoadMode::ReplaceObjects
+                                              : TKuVectorDraw::TLoadMode::KeepObjects,
+                                          readEmbedded);
         if (!loaded) {
             update();
         } else {
             if (!VectorDraw->ImageFileName.isEmpty())
-                TakeEmbeddedPicture();
+                TakeEmbeddedPicture(embedded);
             MenuItemShowRuler->setChecked(VectorDraw->GetRulerVisible());
         }
     }
@@ -441,7 +455,7 @@ void TFormMain::LoadMeasurement(const QString &fileName, TExistingObjects existi
         Modified = keepsUnsavedObjects;
 }
 
-void TFormMain::TakeEmbeddedPicture()
+std::optional<TFormMain::TNewPicture> TFormMain::ReadEmbeddedPicture()
 {
     const QString storedName = VectorDraw->ImageFileName;
     const std::optional<QByteArray> bytes = Base64Text::Decode(VectorDraw->ImageData);
@@ -455,14 +469,25 @@ void TFormMain::TakeEmbeddedPicture()
         written =
             file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
     }
-    if (!written) {
+    std::optional<TNewPicture> picture;
+    if (written)
+        picture = ReadPicture(pictureFile);
+    else
         ReportPictureRefused();
-    } else if (LoadImage(pictureFile)) {
-        EnableTools(true);
-        BackgroundImageFileName = storedName;
-    }
     if (!pictureFile.isEmpty())
         QFile::remove(pictureFile);
+    // The stored name survives; the data encodes the same bytes.
+    if (picture)
+        picture->Name = storedName;
+    return picture;
+}
+
+void TFormMain::TakeEmbeddedPicture(std::optional<TNewPicture> &picture)
+{
+    if (!picture)
+        picture = ReadEmbeddedPicture();
+    if (picture && TakeNewPicture(*picture, TExistingObjects::Keep))
+        EnableTools(true);
     ApplicationHint(QString());
 }
 
@@ -516,8 +541,9 @@ void TFormMain::ActionCutObjectsExecute()
         if (VectorDraw == nullptr)
             return;
         TWaitCursorGuard busy;
-        VectorDraw->CopyToClipBoard();
-        VectorDraw->DeleteSelected();
+        // The objects go only once their copy is on the clipboard.
+        if (VectorDraw->CopyToClipBoard())
+            VectorDraw->DeleteSelected();
     });
 }
 

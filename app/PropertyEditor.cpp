@@ -357,6 +357,17 @@ void TFormPropertyEditor::ReportWrite()
         CurrentObject->PropertyWritten();
 }
 
+void TFormPropertyEditor::EndPendingEntry()
+{
+    for (const auto &row : m_rows) {
+        auto *edit = qobject_cast<QLineEdit *>(row->DataControl);
+        if (auto *combo = qobject_cast<QComboBox *>(row->DataControl))
+            edit = combo->lineEdit();
+        if (edit != nullptr && edit->isModified())
+            emit edit->editingFinished();
+    }
+}
+
 void TFormPropertyEditor::StringEditChange(QObject *sender)
 {
     auto *edit = qobject_cast<QLineEdit *>(sender);

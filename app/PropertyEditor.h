@@ -38,6 +38,9 @@ public:
     void ShowObject(TKuObject *object);
     void RefreshValues(TKuObject *object);
     void RefreshCurrent();
+    // Writes an entry that was typed but not yet ended by Enter or by leaving its edit, as
+    // ending it would.
+    void EndPendingEntry();
 
     // The box is shown only for a real unit; it is checked for pixels ("px") or when the
     // frame's values are in pixels. Its toggled signal does not fire here.

@@ -168,44 +168,80 @@ void TKuVectorDraw::UpdateAllObjects()
 
 // ---- default styles -------------------------------------------------------------------------
 
+void TKuVectorDraw::ReportRestyled(const std::vector<QPointer<TKuVectorObject>> &objects)
+{
+    for (const QPointer<TKuVectorObject> &object : objects)
+        if (object)
+            DoObjectDataChanged(object);
+}
+
 template <typename Apply> void TKuVectorDraw::ApplyToSelected(Apply apply)
 {
     if (GetSelectedObjectCount() == 0)
         return;
-    TUpdateGuard bracket(this);
-    for (TKuVectorObject *object : std::vector(m_objects))
-        if (object->GetSelected())
-            apply(object);
+    std::vector<QPointer<TKuVectorObject>> changed;
+    {
+        TUpdateGuard bracket(this);
+        for (TKuVectorObject *object : std::vector(m_objects))
+            if (object->GetSelected() && apply(object))
+                changed.emplace_back(object);
+    }
+    ReportRestyled(changed);
 }
 
 void TKuVectorDraw::SetStrokeColor(std::uint32_t value)
 {
     m_strokeColor = value;
-    ApplyToSelected([value](TKuVectorObject *o) { o->SetStrokeColor(value); });
+    ApplyToSelected([value](TKuVectorObject *o) {
+        if (o->GetStrokeColor() == value)
+            return false;
+        o->SetStrokeColor(value);
+        return true;
+    });
 }
 
 void TKuVectorDraw::SetFillColor(std::uint32_t value)
 {
     m_fillColor = value;
-    ApplyToSelected([value](TKuVectorObject *o) { o->SetFillColor(value); });
+    ApplyToSelected([value](TKuVectorObject *o) {
+        if (o->GetFillColor() == value)
+            return false;
+        o->SetFillColor(value);
+        return true;
+    });
 }
 
 void TKuVectorDraw::SetStrokeMode(TKuStrokeMode value)
 {
     m_strokeMode = value;
-    ApplyToSelected([value](TKuVectorObject *o) { o->SetStrokeMode(value); });
+    ApplyToSelected([value](TKuVectorObject *o) {
+        if (o->GetStrokeMode() == value)
+            return false;
+        o->SetStrokeMode(value);
+        return true;
+    });
 }
 
 void TKuVectorDraw::SetFontName(const QString &value)
 {
     m_fontName = value;
-    ApplyToSelected([&value](TKuVectorObject *o) { o->SetFontName(value); });
+    ApplyToSelected([&value](TKuVectorObject *o) {
+        if (o->GetFontName() == value)
+            return false;
+        o->SetFontName(value);
+        return true;
+    });
 }
 
 void TKuVectorDraw::SetFontSize(float value)
 {
     m_fontSize = value;
-    ApplyToSelected([value](TKuVectorObject *o) { o->SetFontSize(value); });
+    ApplyToSelected([value](TKuVectorObject *o) {
+        if (o->GetFontSize() == double(value))
+            return false;
+        o->SetFontSize(value);
+        return true;
+    });
 }
 
 namespace {
@@ -223,12 +259,16 @@ void TKuVectorDraw::SetLineThickness(float value)
     if (SameSingle(m_lineThickness, value))
         return;
     m_lineThickness = value;
+    std::vector<QPointer<TKuVectorObject>> changed;
     for (TKuVectorObject *object : std::vector(m_objects)) {
         if (!object->GetSelected())
             continue;
+        if (object->GetLineThickness() != double(value))
+            changed.emplace_back(object);
         object->SetLineThickness(value);
         object->Update(nullptr);
     }
+    ReportRestyled(changed);
 }
 
 void TKuVectorDraw::SetMarkerSize(float value)

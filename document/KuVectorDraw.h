@@ -188,7 +188,10 @@ private:
     void DeleteAnnounced(TKuVectorObject *object);
     void ConnectSurface();
     void SetHitTestAll(bool value);
+    // Gives every selected object the style (apply returns whether the object changed), then
+    // reports each changed object as a changed value, so the change is listed and saved.
     template <typename Apply> void ApplyToSelected(Apply apply);
+    void ReportRestyled(const std::vector<QPointer<TKuVectorObject>> &objects);
     static void Fire(const TNotifyEvent &event, QObject *sender);
 
     QPointer<DrawingScene> m_scrollBoxDraw;
@@ -219,13 +222,19 @@ public:
     bool SaveToFile(const QString &fileName, bool containsImageData, const QString &imageFileName,
                     const QByteArray &imageData);
     // What a load does with the objects present: keeps them, or deletes them (each announced)
-    // once the file has been read and accepted, before its calibration and objects are taken.
+    // once the whole file has been found readable, before its calibration and objects are taken.
     enum class TLoadMode { KeepObjects, ReplaceObjects };
+    // Asked just before the objects are replaced, when the file's header (with its picture
+    // data) is read and its calibration and objects are readable; false ends the load there.
+    using TReplaceCheck = std::function<bool()>;
     // Adds the objects of a measurement file to the document and takes over its calibration,
     // picture data and ruler visibility. False when the file cannot be read (with the error
     // message), is not a measurement or is empty, and then nothing has changed; true also after
-    // a reported damage inside.
-    bool LoadFromFile(const QString &fileName, TLoadMode mode = TLoadMode::KeepObjects);
+    // a reported damage inside. Replacing the objects, a damage that would end the reading of
+    // the calibration or the objects is reported and ends the load with false, as does a false
+    // check, and the objects stay.
+    bool LoadFromFile(const QString &fileName, TLoadMode mode = TLoadMode::KeepObjects,
+                      const TReplaceCheck &readyToReplace = {});
 
     // The selected objects as JSON text on the clipboard.
     bool CopyToClipBoard();
@@ -276,10 +285,18 @@ private:
     TKuVectorObject *AddObjectFromJSON(const TJSONObject &json, QString &stopReason);
     TKuVectorObject *ReadObjectOfType(const QString &type, const TJSONObject &json);
     void ReadCommonPairs(TKuVectorObject *object, const TJSONObject &json);
-    bool LoadFromUtf8(QByteArray text, TLoadMode mode);
+    bool LoadFromUtf8(QByteArray text, TLoadMode mode, const TReplaceCheck &readyToReplace);
+    // Clears the document for a file whose calibration and objects can be read whole and that
+    // the check accepts; otherwise false (a damage reported) and nothing has changed.
+    bool ClearForReplacement(const TJSONObject &root, const TReplaceCheck &readyToReplace);
+    // The text of the first damage that would end the reading of the calibration and objects
+    // into a cleared document; empty when they can be read to the end.
+    QString FindReadingDamage(const TJSONObject &root) const;
     bool ReadFileHeader(const TJSONObject &root, std::optional<bool> &rulerVisible);
     void ReadCalibrationAndObjects(const TJSONObject &root);
     bool ApplyCalibrationIfSound(const QString &unit, double imageDistance, double realDistance);
+    static QString RefusedCalibrationText(const QString &unit, double imageDistance,
+                                          double realDistance);
     void PasteObjects(const TJSONObject &root);
     void AddCalibrationPairs(TJSONObject &root);
     void AddObjectArray(TJSONObject &root, bool selectedOnly);

@@ -99,7 +99,8 @@ bool TKuVectorDraw::SaveToFile(const QString &fileName, bool containsImageData,
     return true;
 }
 
-bool TKuVectorDraw::LoadFromFile(const QString &fileName, TLoadMode mode)
+bool TKuVectorDraw::LoadFromFile(const QString &fileName, TLoadMode mode,
+                                 const TReplaceCheck &readyToReplace)
 {
     QString reason;
     std::optional<QByteArray> text = TextFileSaving::LoadUtf8Text(fileName, &reason);
@@ -107,14 +108,16 @@ bool TKuVectorDraw::LoadFromFile(const QString &fileName, TLoadMode mode)
         ShowFileError(reason);
         return false;
     }
-    return LoadFromUtf8(std::exchange(*text, QByteArray()), mode);
+    return LoadFromUtf8(std::exchange(*text, QByteArray()), mode, readyToReplace);
 }
 
 // The text is parsed in place: the strings of the document point into it.
-bool TKuVectorDraw::LoadFromUtf8(QByteArray text, TLoadMode mode)
+bool TKuVectorDraw::LoadFromUtf8(QByteArray text, TLoadMode mode,
+                                 const TReplaceCheck &readyToReplace)
 {
     rapidjson::Document document;
-    if (!JsonText::ParseInPlace(text.data(), size_t(text.size()), document) || !document.IsObject()) {
+    if (!JsonText::ParseInPlace(text.data(), size_t(text.size()), document) ||
+        !document.IsObject()) {
         ReportInvalidContent("#1048", QString());
         return false;
     }
@@ -124,11 +127,25 @@ bool TKuVectorDraw::LoadFromUtf8(QByteArray text, TLoadMode mode)
     std::optional<bool> rulerVisible;
     if (!ReadFileHeader(root, rulerVisible))
         return false;
-    if (mode == TLoadMode::ReplaceObjects)
-        Clear();
+    if (mode == TLoadMode::ReplaceObjects && !ClearForReplacement(root, readyToReplace))
+        return false;
     ReadCalibrationAndObjects(root);
     // After a damaged header the ruler keeps the visibility the document has now.
     SetRulerVisible(rulerVisible.value_or(m_rulerVisible));
+    return true;
+}
+
+bool TKuVectorDraw::ClearForReplacement(const TJSONObject &root,
+                                        const TReplaceCheck &readyToReplace)
+{
+    const QString damage = FindReadingDamage(root);
+    if (!damage.isEmpty()) {
+        ReportInvalidContent("#1062", damage);
+        return false;
+    }
+    if (readyToReplace && !readyToReplace())
+        return false;
+    Clear();
     return true;
 }
 
@@ -179,11 +196,8 @@ void TKuVectorDraw::ReadCalibrationAndObjects(const TJSONObject &root)
         if (ApplyCalibrationIfSound(unit, imageDistance, realDistance))
             Fire(OnScaleChanged, nullptr);
         else
-            ReportInvalidContent(
-                "#1062",
-                _("The calibration %1 px = %2 %3 is not valid and was not applied.")
-                    .arg(QString::fromStdString(NumberText::FormatDouble(imageDistance)),
-                         QString::fromStdString(NumberText::FormatDouble(realDistance)), unit));
+            ReportInvalidContent("#1062",
+                                 RefusedCalibrationText(unit, imageDistance, realDistance));
         const rapidjson::Value &elements = RequireArray(root, "VectorObjects");
         m_allHitTestOn = false;
         for (const rapidjson::Value &element : elements.GetArray()) {
@@ -195,6 +209,15 @@ void TKuVectorDraw::ReadCalibrationAndObjects(const TJSONObject &root)
     } catch (const EJSONPairError &error) {
         ReportInvalidContent("#1062", error.Message());
     }
+}
+
+QString TKuVectorDraw::RefusedCalibrationText(const QString &unit, double imageDistance,
+                                              double realDistance)
+{
+    return _("The calibration %1 px = %2 %3 is not valid and was not applied.")
+        .arg(QString::fromStdString(NumberText::FormatDouble(imageDistance)),
+             QString::fromStdString(NumberText::FormatDouble(realDistance)),
+             unit.isEmpty() ? QStringLiteral("px") : unit);
 }
 
 // A calibration from a file or the clipboard; any other would make the shown values infinite,

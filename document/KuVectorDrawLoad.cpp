@@ -2,6 +2,7 @@
 #include "document/KuVectorDraw.h"
 
 #include "document/KuVectorDrawJson.h"
+#include "foundation/DrawingCalibration.h"
 #include "objects/KuVectorObjectAngle.h"
 #include "objects/KuVectorObjectBezier.h"
 #include "objects/KuVectorObjectBezierClosed.h"
@@ -22,6 +23,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 using namespace KuVectorDrawJson;
 
@@ -223,23 +226,25 @@ template <auto Reader> TKuVectorObject *Read(TKuVectorDraw &draw, const TJSONObj
     return (draw.*Reader)(json);
 }
 
-// The reader of each type name; the names are compared exactly.
+// The reader of each type name; the names are compared exactly. Turned types read their
+// "RotationAngle" among the pairs that end the list when damaged.
 const struct {
     const char *Type;
     TKuVectorObject *(*Read)(TKuVectorDraw &, const TJSONObject &);
+    bool Turned = false;
 } readers[] = {
     {"Line", Read<&TKuVectorDraw::AddLine>},
     {"Rectangle", Read<&TKuVectorDraw::AddRectangle>},
     {"Ellipse", Read<&TKuVectorDraw::AddEllipse>},
     {"Circle", Read<&TKuVectorDraw::AddCircle>},
-    {"Polygon", Read<&TKuVectorDraw::AddPolygon>},
-    {"Polyline", Read<&TKuVectorDraw::AddPolyline>},
-    {"Angle", Read<&TKuVectorDraw::AddAngle>},
-    {"Magic Wand", Read<&TKuVectorDraw::AddPolygonMagicWand>},
+    {"Polygon", Read<&TKuVectorDraw::AddPolygon>, true},
+    {"Polyline", Read<&TKuVectorDraw::AddPolyline>, true},
+    {"Angle", Read<&TKuVectorDraw::AddAngle>, true},
+    {"Magic Wand", Read<&TKuVectorDraw::AddPolygonMagicWand>, true},
     {"Text", Read<&TKuVectorDraw::AddText>},
     {"Dxf", Read<&TKuVectorDraw::AddDxf>},
-    {"Curve", Read<&TKuVectorDraw::AddBezier>},
-    {"Closed Curve", Read<&TKuVectorDraw::AddBezierClosed>},
+    {"Curve", Read<&TKuVectorDraw::AddBezier>, true},
+    {"Closed Curve", Read<&TKuVectorDraw::AddBezierClosed>, true},
     {"Scale", Read<&TKuVectorDraw::AddScale>},
 };
 
@@ -254,6 +259,35 @@ TKuVectorObject *TKuVectorDraw::ReadObjectOfType(const QString &type, const TJSO
         if (type == QLatin1String(reader.Type))
             return reader.Read(*this, json);
     return nullptr;
+}
+
+QString TKuVectorDraw::FindReadingDamage(const TJSONObject &root) const
+{
+    try {
+        const QString unit = RequireText(root, "Unit");
+        const double imageDistance = RequireNumber(root, "ImageDistance");
+        const double realDistance = RequireNumber(root, "RealDistance");
+        if (!IsSoundCalibration(imageDistance, realDistance))
+            return RefusedCalibrationText(unit, imageDistance, realDistance);
+        bool rulerTaken = false;
+        for (const rapidjson::Value &element : RequireArray(root, "VectorObjects").GetArray()) {
+            const TJSONObject json = RequireObject(element, root.Allocator());
+            const QString type = RequireText(json, "Type");
+            // Only the first ruler is read; later ones are skipped unread.
+            if (type == QLatin1String("Scale") && std::exchange(rulerTaken, true))
+                continue;
+            const auto reader = std::find_if(std::begin(readers), std::end(readers),
+                                             [&](const auto &r) { return type == r.Type; });
+            if (reader == std::end(readers))
+                continue;
+            ReadCommonPairsOf(json);
+            if (reader->Turned)
+                RequireNumber(json, "RotationAngle");
+        }
+    } catch (const EJSONPairError &error) {
+        return error.Message();
+    }
+    return {};
 }
 
 void TKuVectorDraw::ReadCommonPairs(TKuVectorObject *object, const TJSONObject &json)

@@ -521,6 +521,24 @@ TEST_F(FileCommands, CutCopiesAndDeletesTheSelectionEvenWhenInactive)
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("\"Line\""));
 }
 
+// A line that cannot describe itself, as when memory runs out while the text is built.
+class TUndescribableLine : public TKuVectorObjectLine {
+public:
+    using TKuVectorObjectLine::TKuVectorObjectLine;
+    bool ObjectDetailsToJSON(TJSONObject *) override { throw std::bad_alloc(); }
+};
+
+TEST_F(FileCommands, CutThatCannotCopyKeepsTheSelection)
+{
+    Insert(new TUndescribableLine(draw, {10, 10}, {60, 10}, false))->SetSelected(true);
+    QGuiApplication::clipboard()->setText("before");
+    form->ActionCutObjectsExecute();
+    EXPECT_EQ(ErrorCodes(), QStringList{"#1210"});
+    EXPECT_EQ(draw->GetObjectCount(), 1);
+    EXPECT_EQ(Tree().topLevelItemCount(), 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+}
+
 TEST_F(FileCommands, SelectAllLeavesAHiddenRulerUnselected)
 {
     auto *line = AddLine();

@@ -219,6 +219,20 @@ TEST_F(PropertyWindowEdits, TypedRulerPointRecalibratesAsADragDoes)
     EXPECT_TRUE(form->Modified);
 }
 
+TEST_F(PropertyWindowEdits, EntryStillBeingTypedIsTakenBeforeTheCloseQuestion)
+{
+    TKuVectorObjectRectangle *rectangle = AddRectangle(10);
+    ShowPropertiesOf(rectangle);
+    form->Modified = false;
+    QLineEdit *width = EditorOf<QLineEdit>("Width");
+    ASSERT_NE(width, nullptr);
+    width->selectAll();
+    QTest::keyClicks(width, "55"); // no Enter: the main window is closed from outside
+
+    EXPECT_TRUE(CloseAsksToSave());
+    EXPECT_DOUBLE_EQ(rectangle->GetWidth(), 55);
+}
+
 TEST_F(PropertyWindowEdits, RefusedWriteLeavesTheMeasurementUnmodified)
 {
     TKuVectorObjectRectangle *rectangle = AddRectangle(10);
@@ -389,5 +403,88 @@ INSTANTIATE_TEST_SUITE_P(
                          ShowSelected(form, ruler);
                      }}),
     [](const ::testing::TestParamInfo<TCaptionCase> &info) { return info.param.Name; });
+
+class StyleRoads;
+
+// A style change that reaches the selected objects from outside their own property rows.
+struct TStyleRoadCase {
+    const char *Name;
+    void (*Change)(StyleRoads &test);
+    bool (*Took)(const TKuVectorObjectRectangle &rectangle);
+};
+
+void PrintTo(const TStyleRoadCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class StyleRoads : public PropertyWindowEdits,
+                   public ::testing::WithParamInterface<TStyleRoadCase> {
+public:
+    using MainPropertyWindow::EditorOf;
+    using MainPropertyWindow::Type;
+    using MainWindowFixture::form;
+
+    // Types into a row of the settings window.
+    void TypeSetting(const char *name, const QString &text)
+    {
+        form->ActionProgramSettingsExecute();
+        ASSERT_EQ(FormPropertyEditor->CurrentObject, form->SettingsGlobal);
+        if (auto *colors = EditorOf<ColorComboBox>(name))
+            Type(colors->lineEdit(), text);
+        else if (auto *fonts = EditorOf<QComboBox>(name))
+            Type(fonts->lineEdit(), text);
+        else
+            Type(EditorOf<QLineEdit>(name), text);
+    }
+};
+
+TEST_P(StyleRoads, RestyledSelectedObjectIsAnUnsavedChange)
+{
+    TKuVectorObjectRectangle *rectangle = AddRectangle(10);
+    AddRectangle(80);
+    draw->DeselectAll();
+    rectangle->SetSelected(true);
+    form->Modified = false; // as after a save
+
+    GetParam().Change(*this);
+
+    EXPECT_TRUE(GetParam().Took(*rectangle));
+    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(CloseAsksToSave());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, StyleRoads,
+    ::testing::Values(
+        TStyleRoadCase{
+            "StrokeColourBox",
+            [](StyleRoads &t) { t.Type(t.form->ComboColorBoxStroke->lineEdit(), "#FF00A040"); },
+            [](const TKuVectorObjectRectangle &r) { return r.GetStrokeColor() == 0xFF00A040u; }},
+        TStyleRoadCase{
+            "SettingsFillColour", [](StyleRoads &t) { t.TypeSetting("FillColor", "#80102030"); },
+            [](const TKuVectorObjectRectangle &r) { return r.GetFillColor() == 0x80102030u; }},
+        TStyleRoadCase{"SettingsLineThickness",
+                       [](StyleRoads &t) { t.TypeSetting("LineThickness", "7"); },
+                       [](const TKuVectorObjectRectangle &r) { return r.GetLineThickness() == 7; }},
+        TStyleRoadCase{"SettingsFontSize", [](StyleRoads &t) { t.TypeSetting("FontSize", "31"); },
+                       [](const TKuVectorObjectRectangle &r) { return r.GetFontSize() == 31; }},
+        TStyleRoadCase{
+            "SettingsFontName", [](StyleRoads &t) { t.TypeSetting("FontName", "Serif"); },
+            [](const TKuVectorObjectRectangle &r) { return r.GetFontName() == "Serif"; }}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST_F(PropertyWindowEdits, SelectingAnObjectOfItsOwnColourChangesNothing)
+{
+    TKuVectorObjectRectangle *rectangle = AddRectangle(10);
+    rectangle->SetStrokeColor(0xFF123456u);
+    draw->DeselectAll();
+    form->Modified = false;
+
+    rectangle->SetSelected(true);
+
+    EXPECT_EQ(form->ComboColorBoxStroke->Color(), 0xFF123456u);
+    EXPECT_FALSE(form->Modified);
+}
 
 } // namespace

@@ -36,6 +36,15 @@ void PrintTo(const TDrawingState &state, std::ostream *out)
 
 class ReplaceDrawing;
 
+// One element of a measurement's object list as the program writes it, and the same line
+// without the font name that every element carries.
+const QByteArray LinePairs =
+    R"("Type":"Line","Points":[{"x":"1.0","y":"2.0"},{"x":"40.0","y":"2.0"}],)"
+    R"("LineThickness":"1.0","StrokeColor":"4278190080","FillColor":"0","UserText":"",)"
+    R"("ShowAutoText":"-1","FontSize":"12.0")";
+const QByteArray ValidLine = "{" + LinePairs + R"(,"FontName":"Arial"})";
+const QByteArray LineWithoutFontName = "{" + LinePairs + "}";
+
 // A road that replaces the drawing, taken with Yes to the question and ending in a failure.
 struct TFailedReplaceCase {
     const char *Name;
@@ -78,6 +87,16 @@ public:
                 frame->BackgroundBitmap().size(), form->BackgroundImageData,
                 form->BackgroundImageFileName,    frame->UnitText(),
                 frame->PixelsPerUnit(),           form->Modified};
+    }
+
+    // A measurement file of a sound header and calibration with the given object list.
+    QString WriteMeasurement(const QString &name, const QByteArray &objects,
+                             const QByteArray &picturePairs = R"("ContainsImageData":"0")") const
+    {
+        return WriteText(name, R"({"Type":"KuVectorDraw","Version":"100",)" + picturePairs +
+                                   R"(,"Unit":"cm","ImageDistance":"50.0","RealDistance":"2.0",)"
+                                   R"("RulerVisible":"-1","VectorObjects":[)" +
+                                   objects + "]}");
     }
 
     QString WriteText(const QString &name, const QByteArray &text) const
@@ -135,6 +154,37 @@ INSTANTIATE_TEST_SUITE_P(
                                t.modal.QueueFileName(t.WriteText(
                                    "other.zlt", R"({"Type":"Spreadsheet","Version":"100"})"));
                                t.form->ActionLoadMeasurementExecute();
+                           }},
+        TFailedReplaceCase{"MeasurementCalibrationUnreadable",
+                           [](ReplaceDrawing &t) {
+                               t.modal.QueueAnswer(TModalAnswer::Yes);
+                               t.modal.QueueFileName(t.WriteText(
+                                   "nocal.zlt", R"({"Type":"KuVectorDraw","Version":"100",)"
+                                                R"("ContainsImageData":"0","RulerVisible":"-1",)"
+                                                R"("VectorObjects":[]})"));
+                               t.form->ActionLoadMeasurementExecute();
+                           }},
+        TFailedReplaceCase{"MeasurementObjectListEndsInDamage",
+                           [](ReplaceDrawing &t) {
+                               t.modal.QueueAnswer(TModalAnswer::Yes);
+                               t.modal.QueueFileName(t.WriteMeasurement(
+                                   "cut.zlt", ValidLine + "," + LineWithoutFontName));
+                               t.form->ActionLoadMeasurementExecute();
+                           }},
+        TFailedReplaceCase{"MeasurementPictureUnreadable",
+                           [](ReplaceDrawing &t) {
+                               t.modal.QueueAnswer(TModalAnswer::Yes);
+                               t.modal.QueueFileName(t.WriteMeasurement(
+                                   "nopic.zlt", ValidLine,
+                                   R"("ContainsImageData":"-1","ImageData":"cGxhaW4gdGV4dA==",)"
+                                   R"("ImageFileName":"photo.jpg")"));
+                               t.form->ActionLoadMeasurementExecute();
+                           }},
+        TFailedReplaceCase{"DroppedMeasurementObjectDamaged",
+                           [](ReplaceDrawing &t) {
+                               t.modal.QueueAnswer(TModalAnswer::Yes);
+                               t.form->ScrollBoxDrawDragDrop(
+                                   {t.WriteMeasurement("drop.zlt", LineWithoutFontName)});
                            }},
         TFailedReplaceCase{"PictureFileUnreadable",
                            [](ReplaceDrawing &t) {
@@ -196,6 +246,29 @@ TEST_F(ReplaceDrawingOnYes, LoadedMeasurementReplacesTheObjectsAndBringsItsCalib
     EXPECT_EQ(Tree().topLevelItemCount(), 2);
     EXPECT_EQ(frame->UnitText(), "mm");
     EXPECT_DOUBLE_EQ(frame->PixelsPerUnit(), 25.0);
+    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(ErrorCodes().isEmpty()) << MessageTexts().join("\n").toStdString();
+}
+
+TEST_F(ReplaceDrawingOnYes, MeasurementWithItsPictureReplacesObjectsAndPicture)
+{
+    MakeDrawing();
+    const QString measurement = PathOf("site.zlt");
+    modal.QueueFileName(measurement);
+    ASSERT_TRUE(form->SaveMeasurement(true));
+    const QString savedData = form->BackgroundImageData;
+    ASSERT_TRUE(form->LoadImage(WritePicture("other.png", 60, 40)));
+    Insert(new TKuVectorObjectLine(draw, {10, 70}, {90, 70}, false));
+
+    modal.QueueAnswer(TModalAnswer::Yes);
+    modal.QueueFileName(measurement);
+    form->ActionLoadMeasurementExecute();
+
+    EXPECT_EQ(draw->GetObjectCount(), 3);
+    EXPECT_EQ(frame->BackgroundBitmap().size(), QSize(120, 80));
+    EXPECT_EQ(form->BackgroundImageFileName, "site.png");
+    EXPECT_EQ(form->BackgroundImageData, savedData);
+    EXPECT_EQ(frame->UnitText(), "mm");
     EXPECT_FALSE(form->Modified);
     EXPECT_TRUE(ErrorCodes().isEmpty()) << MessageTexts().join("\n").toStdString();
 }

@@ -717,3 +717,119 @@ TEST_F(MeasurementFileTest, TurnedObjectsAreSavedAgainAsTheyWereRead)
 }
 
 } // namespace
+
+namespace {
+
+// A file loaded in place of the objects there: whether they are replaced, and the report.
+struct ReplaceCase {
+    const char *Name;
+    std::string Text;
+    bool Replaced;
+    const char *Code; // empty: nothing reported
+};
+
+void PrintTo(const ReplaceCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+std::string WithoutFontName(std::string element)
+{
+    element.replace(element.find(",\"FontName\":\"Sans\""), 18, "");
+    return element;
+}
+
+std::string FirstLineOfFile()
+{
+    return Element("Line", Point(1, 1) + "," + Point(5, 5));
+}
+
+std::string WithoutCalibration()
+{
+    std::string text = FileText(Element("Line", Point(1, 1) + "," + Point(5, 5)));
+    text.replace(text.find("\"10.0\""), 6, "\"1e999\"");
+    return text;
+}
+
+std::string InfiniteRatioCalibration()
+{
+    std::string text = FileText(FirstLineOfFile());
+    text.replace(text.find("\"250.0\""), 7, "\"1e300\"");
+    text.replace(text.find("\"10.0\""), 6, "\"1e-300\"");
+    return text;
+}
+
+class ReplaceLoadTest : public MeasurementFileFixture,
+                        public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(ReplaceLoadTest, ObjectsGoOnlyWhenTheFileCanBeReadWhole)
+{
+    new TKuVectorObjectLine(&draw, TPointD(0, 0), TPointD(90, 90), false);
+    new TKuVectorObjectRectangle(&draw, {5, 5}, {30, 5}, {30, 25}, {5, 25}, {17, 0}, false);
+    WriteFile(QByteArray::fromStdString(GetParam().Text));
+    int checks = 0;
+    const bool loaded = draw.LoadFromFile(Path(), TKuVectorDraw::TLoadMode::ReplaceObjects, [&] {
+        ++checks;
+        EXPECT_EQ(draw.GetObjectCount(), 2);
+        return true;
+    });
+
+    EXPECT_EQ(loaded, GetParam().Replaced);
+    EXPECT_EQ(checks, GetParam().Replaced ? 1 : 0);
+    const QStringList codes = ReportedCodes();
+    EXPECT_EQ(codes, *GetParam().Code ? QStringList{GetParam().Code} : QStringList());
+    if (GetParam().Replaced) {
+        ASSERT_GE(draw.GetObjectCount(), 1);
+        EXPECT_EQ(draw.GetObject(0)->GetMarkerPoint(0), QPointF(1, 1));
+    } else {
+        ASSERT_EQ(draw.GetObjectCount(), 2);
+        EXPECT_EQ(draw.GetObject(0)->GetMarkerPoint(1), QPointF(90, 90));
+        EXPECT_EQ(form.Unit(), QString());
+    }
+}
+
+const std::string FirstLine = Element("Line", Point(1, 1) + "," + Point(5, 5));
+const std::string Ruler = Element("Scale", Point(0, 0) + "," + Point(100, 0));
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReplaceLoadTest,
+    ::testing::Values(
+        ReplaceCase{"WholeFile", FileText(FirstLine), true, ""},
+        ReplaceCase{"CountCheckFailureIsSkipped",
+                    FileText(FirstLine + "," + Element("Line", Point(1, 1))), true, "#122"},
+        ReplaceCase{"SecondRulerIsNotRead",
+                    FileText(FirstLine + "," + Ruler + "," + WithoutFontName(Ruler)), true, ""},
+        ReplaceCase{"ElementOfUnknownTypeIsNotRead", FileText(FirstLine + ",{\"Type\":\"Spline\"}"),
+                    true, ""},
+        ReplaceCase{"DamagedCommonPair", FileText(FirstLine + "," + WithoutFontName(FirstLine)),
+                    false, "#1062"},
+        ReplaceCase{"ElementWithoutType", FileText(FirstLine + ",{\"Points\":[]}"), false, "#1062"},
+        ReplaceCase{"UnreadableCalibration", WithoutCalibration(), false, "#1062"},
+        ReplaceCase{"UnreadableTurnOfAPointList",
+                    FileText(FirstLine + "," +
+                             Element("Polygon", Point(1, 1) + "," + Point(9, 1) + "," + Point(5, 7),
+                                     "\"RotationAngle\":\"abc\"," + RotationAt(5, 4))),
+                    false, "#1062"},
+        ReplaceCase{"CalibrationBeyondTheLargestRatio", InfiniteRatioCalibration(), false, "#1062"},
+        ReplaceCase{"NoObjectList",
+                    "{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"ContainsImageData\":\"0\","
+                    "\"Unit\":\"mm\",\"ImageDistance\":\"250.0\",\"RealDistance\":\"10.0\","
+                    "\"RulerVisible\":\"-1\"}",
+                    false, "#1062"},
+        ReplaceCase{"OtherType", FileText(FirstLine, "\"Type\":\"Drawing\",\"Version\":\"100\","),
+                    false, "#890"}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST_F(MeasurementFileTest, RefusedReplacementLeavesTheObjects)
+{
+    new TKuVectorObjectLine(&draw, TPointD(0, 0), TPointD(90, 90), false);
+    WriteFile(QByteArray::fromStdString(FileText(FirstLine)));
+    EXPECT_FALSE(
+        draw.LoadFromFile(Path(), TKuVectorDraw::TLoadMode::ReplaceObjects, [] { return false; }));
+    ASSERT_EQ(draw.GetObjectCount(), 1);
+    EXPECT_EQ(draw.GetObject(0)->GetMarkerPoint(1), QPointF(90, 90));
+    EXPECT_EQ(form.Unit(), QString());
+    EXPECT_TRUE(ReportedCodes().isEmpty());
+}
+
+} // namespace
