@@ -35,7 +35,6 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -254,9 +253,9 @@ bool TFormMain::TakeNewPicture(const TNewPicture &picture, TExistingObjects exis
     return true;
 }
 
-void TFormMain::ReportPictureRefused()
+void TFormMain::ReportPictureRefused(const QString &reason)
 {
-    ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."), QString());
+    ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."), reason);
 }
 
 void TFormMain::ShowBackgroundPicture()
@@ -449,14 +448,11 @@ void TFormMain::TakeEmbeddedPicture()
         QFileInfo(storedName).suffix().remove(QRegularExpression("[^A-Za-z0-9]"));
     const QString pictureFile =
         bytes ? GetUniqueTempFileName(QStringLiteral("img"), suffix) : QString();
-    bool written = false;
-    if (!pictureFile.isEmpty()) {
-        QSaveFile file(pictureFile);
-        written =
-            file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
-    }
+    QString reason;
+    const bool written =
+        !pictureFile.isEmpty() && TextFileSaving::SaveBytes(pictureFile, *bytes, &reason);
     if (!written) {
-        ReportPictureRefused();
+        ReportPictureRefused(reason);
     } else if (LoadImage(pictureFile)) {
         EnableTools(true);
         BackgroundImageFileName = storedName;
