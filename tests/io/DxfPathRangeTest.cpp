@@ -103,7 +103,19 @@ INSTANTIATE_TEST_SUITE_P(
         TRangeCase{"NegativeCoordinates", "", Line("-500000", "-5000000", "-500004", "-5000003"),
                    4000, 3000},
         TRangeCase{"ExtentJustWithinTheRange", "", Line("-10", "0", "999989", "1"), 999999000,
-                   1000}),
+                   1000},
+        // An arc spans its own sweep, not its whole circle.
+        TRangeCase{"QuarterArcOfALargeCircle", "", Arc("500000", "5000000", "600000", "0", "90"),
+                   600000000, 600000000},
+        TRangeCase{"UtmPolylineWithANearlyStraightBulge", "",
+                   LwPolyline({{"500000", "5000000", "0.000001"}, {"500010", "5000000"}}, false),
+                   10000, 0.005},
+        TRangeCase{"UtmPolylineWithABulgeOfRoundingNoise", "",
+                   LwPolyline({{"500000", "5000000", "1e-17"},
+                               {"500010", "5000000"},
+                               {"500010", "5000020"}},
+                              false),
+                   10000, 20000}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 struct TOversizeCase {
