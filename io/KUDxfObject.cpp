@@ -77,7 +77,7 @@ bool IsWritten(const TKUGraphObject &object)
 
 // Drawing coordinates to picture pixels, measured from the drawing's own lower left corner.
 // Every written point lies in the extent, so it ends up between 0 and the extent's size in
-// pixels (rounding keeps that order).
+// pixels (rounding keeps that order; a negative $DIMSCALE turns the sign).
 struct TPixelMapping {
     double OriginX = 0, OriginY = 0;
     double K = 1;
@@ -227,7 +227,9 @@ QSizeF TKUDxfObject::PixelSize(double k) const
     const TExtent extent = WrittenExtent();
     if (extent.IsEmpty())
         return QSizeF(0, 0);
-    return QSizeF((extent.MaxX - extent.MinX) * k, (extent.MaxY - extent.MinY) * k);
+    // A negative $DIMSCALE mirrors the drawing; its size is as large all the same.
+    const double scale = std::abs(k);
+    return QSizeF((extent.MaxX - extent.MinX) * scale, (extent.MaxY - extent.MinY) * scale);
 }
 
 bool TKUDxfObject::ReadGraphObjects(TMyDxfFilter &filter)

@@ -48,10 +48,11 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    bool Import(const std::string &blocks, const std::string &entities)
+    bool Import(const std::string &blocks, const std::string &entities,
+                const std::string &header = std::string())
     {
         return m_dxf.ReadFile(
-            WriteFile(m_folder, "site.dxf", Document(Units(6), blocks, entities)));
+            WriteFile(m_folder, "site.dxf", Document(Units(6) + header, blocks, entities)));
     }
 
     // The drawing object as the main window makes it and hands it the imported path.
@@ -121,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct TOversizeCase {
     const char *Name;
     std::string Entities;
+    std::string Header = std::string();
 };
 
 void PrintTo(const TOversizeCase &value, std::ostream *out)
@@ -133,7 +135,7 @@ class DxfPathOversize : public DxfPathFixture,
 
 TEST_P(DxfPathOversize, DrawingIsRefusedWithTheImportsError)
 {
-    EXPECT_FALSE(Import("", GetParam().Entities));
+    EXPECT_FALSE(Import("", GetParam().Entities, GetParam().Header));
     EXPECT_TRUE(m_dxf.ErrorText.startsWith("Error #86: The drawing is too large"))
         << m_dxf.ErrorText.toStdString();
     EXPECT_TRUE(m_dxf.PathText.isEmpty());
@@ -147,7 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TOversizeCase{"StrayCoordinateAmongSoundEntities",
                                     Line("0", "0", "1", "1") + Line("1e308", "0", "0", "0") +
                                         Line("1", "1", "2", "2")},
-                      TOversizeCase{"HugeCircle", Circle("0", "0", "600000")}),
+                      TOversizeCase{"HugeCircle", Circle("0", "0", "600000")},
+                      TOversizeCase{"MirroredByANegativeDimensionScale",
+                                    Line("0", "0", "1000001", "0"),
+                                    DoubleVariable("$DIMSCALE", "-1")}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace
