@@ -258,8 +258,9 @@ public:
 
     // ==== file commands, control file and default ruler: helpers ============================
     // (MainFileCommands.cpp, MainControlFile.cpp, MainDefaultRuler.cpp)
-    // A picture that could not be loaded or taken as the background.
-    static void ReportPictureRefused();
+    // A picture that could not be loaded or taken as the background; the system's reason, when
+    // known, is shown as the detail.
+    static void ReportPictureRefused(const QString &reason = QString());
     // The frame's new background picture drawn at the current zoom, with its size shown.
     void ShowBackgroundPicture();
     // Keeps a picture made by the program as Base64 text of its JPEG encoding, with its name.

@@ -35,7 +35,6 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -258,9 +257,9 @@ bool TFormMain::TakeNewPicture(const TNewPicture &picture, TExistingObjects exis
     return true;
 }
 
-void TFormMain::ReportPictureRefused()
+void TFormMain::ReportPictureRefused(const QString &reason)
 {
-    ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."), QString());
+    ReportError(QStringLiteral("#700"), _("Internal error"), _("Load image failed."), reason);
 }
 
 void TFormMain::ShowBackgroundPicture()
@@ -463,17 +462,14 @@ std::optional<TFormMain::TNewPicture> TFormMain::ReadEmbeddedPicture()
         QFileInfo(storedName).suffix().remove(QRegularExpression("[^A-Za-z0-9]"));
     const QString pictureFile =
         bytes ? GetUniqueTempFileName(QStringLiteral("img"), suffix) : QString();
-    bool written = false;
-    if (!pictureFile.isEmpty()) {
-        QSaveFile file(pictureFile);
-        written =
-            file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
-    }
+    QString reason;
+    const bool written =
+        !pictureFile.isEmpty() && TextFileSaving::SaveBytes(pictureFile, *bytes, &reason);
     std::optional<TNewPicture> picture;
     if (written)
         picture = ReadPicture(pictureFile);
     else
-        ReportPictureRefused();
+        ReportPictureRefused(reason);
     if (!pictureFile.isEmpty())
         QFile::remove(pictureFile);
     // The stored name survives; the data encodes the same bytes.

@@ -22,6 +22,7 @@
 #include <numbers>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -76,7 +77,7 @@ bool IsWritten(const TKUGraphObject &object)
 
 // Drawing coordinates to picture pixels, measured from the drawing's own lower left corner.
 // Every written point lies in the extent, so it ends up between 0 and the extent's size in
-// pixels (rounding keeps that order).
+// pixels (rounding keeps that order; a negative $DIMSCALE turns the sign).
 struct TPixelMapping {
     double OriginX = 0, OriginY = 0;
     double K = 1;
@@ -91,13 +92,54 @@ void WriteLine(TSvgPathWriter &writer, const TKUGraphObjectLine &line, const TPi
     writer.LineTo(map.X(line.x2), map.Y(line.y2));
 }
 
+// The point of an arc's circle at the angle, in drawing units.
+std::pair<double, double> ArcPoint(const TKUGraphObjectArc &arc, double degrees)
+{
+    const double angle = degrees * radiansPerDegree;
+    return {arc.cx + arc.r * std::cos(angle), arc.cy + arc.r * std::sin(angle)};
+}
+
+// The points that span an arc's own box: its end points and the points of its circle in the
+// axis directions that its counter-clockwise sweep passes.
+std::vector<std::pair<double, double>> ArcSpan(const TKUGraphObjectArc &arc)
+{
+    std::vector<std::pair<double, double>> points{ArcPoint(arc, arc.startAngle),
+                                                  ArcPoint(arc, arc.endAngle)};
+    // A negative radius read from a file puts every point on the opposite side.
+    const double radius = std::abs(arc.r);
+    const double start = arc.r < 0 ? arc.startAngle + 180 : arc.startAngle;
+    double sweep = arc.endAngle - arc.startAngle;
+    if (sweep < 0)
+        sweep += 360;
+    const std::array<std::pair<double, double>, 4> axes = {{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
+    for (std::size_t quarter = 0; quarter < axes.size(); ++quarter) {
+        // How far counter-clockwise from the start the axis direction lies, within one turn.
+        double offset = std::fmod(90.0 * double(quarter) - start, 360.0);
+        if (offset < 0)
+            offset += 360;
+        if (offset < sweep)
+            points.emplace_back(arc.cx + radius * axes[quarter].first,
+                                arc.cy + radius * axes[quarter].second);
+    }
+    return points;
+}
+
 void WriteArc(TSvgPathWriter &writer, const TKUGraphObjectArc &arc, const TPixelMapping &map)
 {
-    const double a1 = arc.startAngle * radiansPerDegree;
-    const double a2 = arc.endAngle * radiansPerDegree;
-    writer.MoveTo(map.X(arc.cx + arc.r * std::cos(a1)), map.Y(arc.cy + arc.r * std::sin(a1)));
-    writer.ArcTo(arc.r * map.K, arc.r * map.K, 0, IsLargeArc(arc.startAngle, arc.endAngle), true,
-                 map.X(arc.cx + arc.r * std::cos(a2)), map.Y(arc.cy + arc.r * std::sin(a2)));
+    const auto [x1, y1] = ArcPoint(arc, arc.startAngle);
+    const auto [x2, y2] = ArcPoint(arc, arc.endAngle);
+    writer.MoveTo(map.X(x1), map.Y(y1));
+    const double radius = arc.r * map.K;
+    // An arc whose radius is beyond the path reader's range while its own span fits turns
+    // less than a quarter of its circle (far less for any real drawing): its chord departs
+    // from it by the square of the chord over eight radii, under a pixel for chords up to
+    // ninety thousand pixels.
+    if (!(std::abs(radius) <= SvgPathData::kCoordinateLimit)) {
+        writer.LineTo(map.X(x2), map.Y(y2));
+        return;
+    }
+    writer.ArcTo(radius, radius, 0, IsLargeArc(arc.startAngle, arc.endAngle), true, map.X(x2),
+                 map.Y(y2));
 }
 
 // A move and two half circles, counter-clockwise from the rightmost point.
@@ -108,6 +150,18 @@ void WriteCircle(TSvgPathWriter &writer, const TKUGraphObjectCircle &circle,
     writer.MoveTo(map.X(circle.cx + circle.r), map.Y(circle.cy));
     writer.ArcTo(radius, radius, 0, true, true, map.X(circle.cx - circle.r), map.Y(circle.cy));
     writer.ArcTo(radius, radius, 0, true, true, map.X(circle.cx + circle.r), map.Y(circle.cy));
+}
+
+// Points whose box is the entity's own: an arc spans its sweep, not its whole circle.
+std::vector<std::pair<double, double>> SpanOf(const TKUGraphObject &object)
+{
+    if (object.TypeName() == QLatin1String("Arc"))
+        return ArcSpan(static_cast<const TKUGraphObjectArc &>(object));
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    object.GetMin(minX, minY);
+    object.GetMax(maxX, maxY);
+    // A negative radius read from a file turns a circle's corners round; the box takes both.
+    return {{minX, minY}, {maxX, maxY}};
 }
 
 } // namespace
@@ -158,11 +212,7 @@ TKUDxfObject::TExtent TKUDxfObject::WrittenExtent() const
     for (const auto &object : GraphObjects) {
         if (!IsWritten(*object))
             continue;
-        double minX = 0, minY = 0, maxX = 0, maxY = 0;
-        object->GetMin(minX, minY);
-        object->GetMax(maxX, maxY);
-        // A negative radius read from a file turns a circle's corners round.
-        for (const auto &[x, y] : {std::pair(minX, minY), std::pair(maxX, maxY)}) {
+        for (const auto &[x, y] : SpanOf(*object)) {
             extent.MinX = std::min(extent.MinX, x);
             extent.MinY = std::min(extent.MinY, y);
             extent.MaxX = std::max(extent.MaxX, x);
@@ -177,7 +227,9 @@ QSizeF TKUDxfObject::PixelSize(double k) const
     const TExtent extent = WrittenExtent();
     if (extent.IsEmpty())
         return QSizeF(0, 0);
-    return QSizeF((extent.MaxX - extent.MinX) * k, (extent.MaxY - extent.MinY) * k);
+    // A negative $DIMSCALE mirrors the drawing; its size is as large all the same.
+    const double scale = std::abs(k);
+    return QSizeF((extent.MaxX - extent.MinX) * scale, (extent.MaxY - extent.MinY) * scale);
 }
 
 bool TKUDxfObject::ReadGraphObjects(TMyDxfFilter &filter)

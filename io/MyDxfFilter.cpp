@@ -9,12 +9,17 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace {
 
 Q_LOGGING_CATEGORY(dxfHeaderTrace, "veltis.dxf.header", QtInfoMsg)
 
 constexpr double degreesPerRadian = 57.29577951308232;
+// Below this bulge the rounding of the far centre of the arc moves its end points further than
+// the arc departs from its chord (sagitta / chord = bulge / 2, while the rounding grows as
+// chord / bulge times the precision of a double): the straight segment is the truer drawing.
+const double smallestArcBulge = std::sqrt(std::numeric_limits<double>::epsilon());
 
 // Names in DXF files are 8-bit text: UTF-8 when valid, else Windows-1252.
 QString DecodeName(const std::string &name)
@@ -130,7 +135,7 @@ void TMyDxfFilter::setVariableDouble(const std::string &name, double value, int 
 void TMyDxfFilter::AddSegment(const TVertex &from, const TVertex &to)
 {
     const double bulge = from.bulge;
-    if (bulge == 0) {
+    if (std::abs(bulge) < smallestArcBulge) {
         AddLine(from.x, from.y, to.x, to.y);
         return;
     }

@@ -4,8 +4,10 @@
 #include "io/PrintTemplate.h"
 #include "platform/IniFile.h"
 #include "platform/ModalInteraction.h"
+#include "platform/TextFileSaving.h"
 #include "platform/Translation.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -15,6 +17,7 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -319,21 +322,55 @@ QString TFormPrintPreview::LoadReport(const QString &fileName, bool preview)
         ShowPaper();
         return failure;
     }
+    if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty())
+        return PrintIntoPdfFile(ini);
     QPainter printPainter;
     if (!printPainter.begin(m_printer))
         return _("The printer did not accept the print job.");
-    // Objects are placed on the paper image; a template's resolution may have changed the
-    // printer's page since the paper was made, so the paper is mapped onto the whole page.
-    if (!m_paperBitmap.isNull())
-        printPainter.scale(double(m_printer->width()) / m_paperBitmap.width(),
-                           double(m_printer->height()) / m_paperBitmap.height());
-    m_printPainter = &printPainter;
-    const QString failure = DrawObjects(ini);
-    m_printPainter = nullptr;
+    const QString failure = PrintPage(printPainter, *m_printer, ini);
     if (!failure.isEmpty())
         m_printer->abort();
     printPainter.end();
     return failure;
+}
+
+QString TFormPrintPreview::PrintPage(QPainter &painter, const QPaintDevice &page,
+                                     const IniFile &ini)
+{
+    // Objects are placed on the paper image; a template's resolution may have changed the
+    // printer's page since the paper was made, so the paper is mapped onto the whole page.
+    if (!m_paperBitmap.isNull())
+        painter.scale(double(page.width()) / m_paperBitmap.width(),
+                      double(page.height()) / m_paperBitmap.height());
+    m_printPainter = &painter;
+    const QString failure = DrawObjects(ini);
+    m_printPainter = nullptr;
+    return failure;
+}
+
+QString TFormPrintPreview::PrintIntoPdfFile(const IniFile &ini)
+{
+    // The document is made whole in memory and then saved, so that a file that cannot be
+    // written is told with the system's reason and an older file of the name stays as it was.
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(m_printer->pageLayout());
+    writer.setResolution(m_printer->resolution());
+    writer.setTitle(m_printer->docName());
+    writer.setCreator(m_printer->creator());
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return _("The printer did not accept the print job.");
+    const QString failure = PrintPage(painter, writer, ini);
+    painter.end();
+    if (!failure.isEmpty())
+        return failure;
+    QString reason;
+    if (!TextFileSaving::SaveBytes(m_printer->outputFileName(), document, &reason))
+        return reason;
+    return QString();
 }
 
 bool TFormPrintPreview::ChoosePrinterOfTemplate(const QString &printerName)

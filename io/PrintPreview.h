@@ -8,8 +8,10 @@
 #include <functional>
 #include <memory>
 
+class IniFile;
 class QComboBox;
 class QLabel;
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 class QPushButton;
@@ -103,6 +105,10 @@ private:
     // Template steps of LoadReport; true when the printer choice reloaded the report.
     bool ChoosePrinterOfTemplate(const QString &printerName);
     QString DrawObjects(const class IniFile &ini);
+    // Draws the report onto the page the painter is open on; the failure text or empty.
+    QString PrintPage(QPainter &painter, const QPaintDevice &page, const IniFile &ini);
+    // Printing into a PDF file: the file is written only once the whole document exists.
+    QString PrintIntoPdfFile(const IniFile &ini);
     void ShowPaper();
     void ReportHandlerFailure(const QString &failure);
     // Printing into a PDF file: the file name is asked for; false when the user cancels.

@@ -5,9 +5,11 @@
 #include "io/PrintPreview.h"
 #include "platform/DrawingScene.h"
 #include "platform/IniFile.h"
+#include "platform/TextFileSaving.h"
 #include "platform/Translation.h"
 #include "platform/VersionResource.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -171,6 +173,7 @@ bool SaveDrawingScreenshot(const TFrameKuVectorBox &frame, const QString &fileNa
     const QSize size(static_cast<int>(std::ceil(zoom * picture.width())),
                      static_cast<int>(std::ceil(zoom * picture.height())));
     QImage shot(size, QImage::Format_RGB32);
+    QByteArray encoded;
     bool ok = !shot.isNull();
     if (ok) {
         shot.fill(Qt::white);
@@ -181,14 +184,20 @@ bool SaveDrawingScreenshot(const TFrameKuVectorBox &frame, const QString &fileNa
         if (frame.ScrollBoxDraw())
             frame.ScrollBoxDraw()->render(&painter, pictureRect, pictureRect);
         painter.end();
-        ok = shot.save(fileName, "JPG");
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        ok = shot.save(&buffer, "JPG");
     }
-    if (!ok && errorText)
-        *errorText = QString("Cannot save the picture %1 (%2 x %3 pixels)")
-                         .arg(fileName)
-                         .arg(size.width())
-                         .arg(size.height());
-    return ok;
+    if (!ok) {
+        if (errorText)
+            *errorText = QString("Cannot save the picture %1 (%2 x %3 pixels)")
+                             .arg(fileName)
+                             .arg(size.width())
+                             .arg(size.height());
+        return false;
+    }
+    // Written by the one writer that tells the system's reason for a file it cannot write.
+    return TextFileSaving::SaveBytes(fileName, encoded, errorText);
 }
 
 void ExecutePrintCommand(const TFrameKuVectorBox &frame, TFormPrintPreview &preview,

@@ -3,6 +3,7 @@
 
 #include "app/CreateImage.h"
 #include "app/DialogRunner.h"
+#include "common/FileSizeLimit.h"
 #include "common/UnwritableFolder.h"
 #include "io/ExportData.h"
 #include "io/PdfFixture.h"
@@ -390,6 +391,22 @@ TEST_F(FileCommands, MeasurementOfAPastedPictureEmbedsItsJpeg)
     form->LoadMeasurement(measurement);
     EXPECT_EQ(form->BackgroundImageFileName, "veltis_clipbrd_import.jpg");
     EXPECT_EQ(QImage::fromData(Decoded(form->BackgroundImageData), "jpg").size(), QSize(30, 20));
+}
+
+TEST_F(FileCommands, PictureOfAMeasurementThatCannotBeUnpackedTellsTheSystemsReason)
+{
+    ASSERT_TRUE(form->LoadImage(WritePicture("photo.png", 120, 90)));
+    const QString measurement = PathOf("with-picture.zlt");
+    modal.QueueFileName(measurement);
+    ASSERT_TRUE(form->SaveMeasurement(true));
+    const qsizetype before = MessageTexts().size();
+    {
+        const FileSizeLimit diskFull(16);
+        form->LoadMeasurement(measurement);
+    }
+    const QString told = MessageTexts().mid(before).join('\n');
+    EXPECT_TRUE(told.contains("#700")) << told.toStdString();
+    EXPECT_TRUE(told.contains(FileSizeLimit::Reason())) << told.toStdString();
 }
 
 TEST_F(FileCommands, MeasurementWithoutPictureKeepsTheCurrentPicture)

@@ -48,10 +48,11 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    bool Import(const std::string &blocks, const std::string &entities)
+    bool Import(const std::string &blocks, const std::string &entities,
+                const std::string &header = std::string())
     {
         return m_dxf.ReadFile(
-            WriteFile(m_folder, "site.dxf", Document(Units(6), blocks, entities)));
+            WriteFile(m_folder, "site.dxf", Document(Units(6) + header, blocks, entities)));
     }
 
     // The drawing object as the main window makes it and hands it the imported path.
@@ -103,12 +104,25 @@ INSTANTIATE_TEST_SUITE_P(
         TRangeCase{"NegativeCoordinates", "", Line("-500000", "-5000000", "-500004", "-5000003"),
                    4000, 3000},
         TRangeCase{"ExtentJustWithinTheRange", "", Line("-10", "0", "999989", "1"), 999999000,
-                   1000}),
+                   1000},
+        // An arc spans its own sweep, not its whole circle.
+        TRangeCase{"QuarterArcOfALargeCircle", "", Arc("500000", "5000000", "600000", "0", "90"),
+                   600000000, 600000000},
+        TRangeCase{"UtmPolylineWithANearlyStraightBulge", "",
+                   LwPolyline({{"500000", "5000000", "0.000001"}, {"500010", "5000000"}}, false),
+                   10000, 0.005},
+        TRangeCase{"UtmPolylineWithABulgeOfRoundingNoise", "",
+                   LwPolyline({{"500000", "5000000", "1e-17"},
+                               {"500010", "5000000"},
+                               {"500010", "5000020"}},
+                              false),
+                   10000, 20000}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 struct TOversizeCase {
     const char *Name;
     std::string Entities;
+    std::string Header = std::string();
 };
 
 void PrintTo(const TOversizeCase &value, std::ostream *out)
@@ -121,7 +135,7 @@ class DxfPathOversize : public DxfPathFixture,
 
 TEST_P(DxfPathOversize, DrawingIsRefusedWithTheImportsError)
 {
-    EXPECT_FALSE(Import("", GetParam().Entities));
+    EXPECT_FALSE(Import("", GetParam().Entities, GetParam().Header));
     EXPECT_TRUE(m_dxf.ErrorText.startsWith("Error #86: The drawing is too large"))
         << m_dxf.ErrorText.toStdString();
     EXPECT_TRUE(m_dxf.PathText.isEmpty());
@@ -135,7 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TOversizeCase{"StrayCoordinateAmongSoundEntities",
                                     Line("0", "0", "1", "1") + Line("1e308", "0", "0", "0") +
                                         Line("1", "1", "2", "2")},
-                      TOversizeCase{"HugeCircle", Circle("0", "0", "600000")}),
+                      TOversizeCase{"HugeCircle", Circle("0", "0", "600000")},
+                      TOversizeCase{"MirroredByANegativeDimensionScale",
+                                    Line("0", "0", "1000001", "0"),
+                                    DoubleVariable("$DIMSCALE", "-1")}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace

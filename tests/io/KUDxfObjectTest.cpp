@@ -130,8 +130,8 @@ TEST_F(DxfImport, ArcRunsCounterClockwiseFromItsStartPoint)
 {
     SetRuler(2, "mm");
     ASSERT_TRUE(ReadText(Document(Units(4), "", Arc("0", "0", "1", "0", "90"))));
-    // Measured from the lower left corner of the arc's circle, (-1, -1).
-    EXPECT_EQ(m_dxf.PathText, "M 4.000000 2.000000\nA 2.000000 2.000000 0 0 1 2.000000 4.000000\n");
+    // Measured from the lower left corner of the quarter the arc spans, (0, 0).
+    EXPECT_EQ(m_dxf.PathText, "M 2.000000 0.000000\nA 2.000000 2.000000 0 0 1 0.000000 2.000000\n");
 }
 
 TEST_F(DxfImport, BulgedPolylineSegmentIsWrittenAsArc)
@@ -288,9 +288,13 @@ TEST_P(DxfArcShape, PathReaderDrawsTheArcOfTheFile)
     const SvgPathData::TParseResult parsed = SvgPathData::Parse(m_dxf.PathText);
     ASSERT_TRUE(parsed.Ok);
 
-    // The path starts at the lower left corner of the arc's circle, (5, 15).
-    const double mid = GetParam().MidAngle * std::numbers::pi / 180;
-    const QPointF expected(5 + 5 * std::cos(mid), 5 + 5 * std::sin(mid));
+    // Seen from the arc's start point, wherever the path's origin lies.
+    const auto onCircle = [](double degrees) {
+        const double angle = degrees * std::numbers::pi / 180;
+        return QPointF(5 * std::cos(angle), 5 * std::sin(angle));
+    };
+    const QPointF expected = onCircle(GetParam().MidAngle) - onCircle(std::stod(GetParam().Start)) +
+                             parsed.Path.pointAtPercent(0);
     const QPointF halfWay = parsed.Path.pointAtPercent(0.5);
     EXPECT_NEAR(halfWay.x(), expected.x(), 0.05);
     EXPECT_NEAR(halfWay.y(), expected.y(), 0.05);

@@ -151,6 +151,20 @@ TEST_F(DxfReading, BulgedSegmentBetweenCoincidentVerticesIsSkipped)
     ExpectLine(LineAt(0), {1, 1, 3, 1});
 }
 
+// The arc of such a bulge has its centre so far away that its rounding would move the end
+// points off the vertices; a bulge just large enough still bends the segment.
+TEST_F(DxfReading, BulgeOfRoundingNoiseGivesTheStraightSegmentBetweenTheVertices)
+{
+    ASSERT_TRUE(Read(Document(
+        millimetres, "",
+        LwPolyline(
+            {{"500000", "5000000", "-1e-17"}, {"500010", "5000000", "1e-7"}, {"500020", "5000000"}},
+            false))));
+
+    ASSERT_EQ(TypeNames(), (std::vector<QString>{"Line", "Arc"}));
+    ExpectLine(LineAt(0), {500000, 5000000, 500010, 5000000});
+}
+
 TEST_F(DxfReading, ArcAnglesAreBroughtIntoOneTurn)
 {
     ASSERT_TRUE(Read(Document(millimetres, "", Arc("5", "6", "2", "-90", "450"))));

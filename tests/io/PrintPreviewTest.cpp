@@ -1,5 +1,7 @@
 #include "io/PrintFixture.h"
 
+#include "common/FileSizeLimit.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -466,6 +468,25 @@ TEST_F(PrintPreviewTest, PrintedPageMatchesThePreviewWhenTheTemplateChangedTheRe
     EXPECT_TRUE(
         NearlyEqual(PixelsWhere(page, [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 50; }),
                     PaperRect(50, 50, 50, 50)));
+}
+
+TEST_F(PrintPreviewTest, PrintOntoAFullDiskTellsTheSystemsReasonAndKeepsTheOldFile)
+{
+    const QString pdf = WriteTextFile(folder.filePath("printed.pdf"), "old");
+    modal.QueueFileName(pdf);
+    ASSERT_TRUE(Preview("[Object001]\nType=Rectangle\nX=10\nY=10\nWidth=30\nHeight=20\n"
+                        "FillColor=0xFFFF0000\n"));
+    {
+        const FileSizeLimit diskFull(16);
+        preview.ButtonPrintClick();
+    }
+    const auto shown = modal.CallsOf(TCallKind::Message);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].Text.contains(FileSizeLimit::Reason())) << shown[0].Text.toStdString();
+    QFile kept(pdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(PrintPreviewTest, PrinterThatRefusesTheJobIsReported)

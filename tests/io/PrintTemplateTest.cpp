@@ -1,5 +1,7 @@
 #include "io/PrintFixture.h"
 
+#include "common/FileSizeLimit.h"
+
 #include "document/FrameKuVectorBox.h"
 #include "io/PrintTemplate.h"
 #include "platform/DrawingScene.h"
@@ -214,6 +216,22 @@ TEST_F(PrintCommandTest, DrawingWithoutPictureIsAPrintError)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].Text.startsWith("Internal error #807: Print error\n\n"))
         << shown[0].Text.toStdString();
+}
+
+TEST_F(PrintCommandTest, FullDiskIsAPrintErrorWithTheSystemsReason)
+{
+    const QString templateFileName =
+        WriteTextFile(folder.filePath("template.def"), "[Object001]\nType=Image\n");
+    {
+        const FileSizeLimit diskFull(16);
+        Print(templateFileName);
+    }
+    EXPECT_EQ(shownCount, 0);
+    const auto shown = modal.CallsOf(TCallKind::Message);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].Text.startsWith("Internal error #807: Print error\n\n"))
+        << shown[0].Text.toStdString();
+    EXPECT_TRUE(shown[0].Text.contains(FileSizeLimit::Reason())) << shown[0].Text.toStdString();
 }
 
 TEST_F(PrintCommandTest, ScreenshotHasTheDisplayedSizeAndShowsTheObjects)
