@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 
 // A point on the integer grid to which the polygon outline snaps its coordinates. Coordinates
@@ -48,16 +47,3 @@ inline bool SegmentsMeet(const TIntPoint &a, const TIntPoint &b, const TIntPoint
     return (abc == 0 && WithinBox(a, b, c)) || (abd == 0 && WithinBox(a, b, d)) ||
            (cda == 0 && WithinBox(c, d, a)) || (cdb == 0 && WithinBox(c, d, b));
 }
-
-// Hash of a grid point for unordered containers.
-struct TIntPointHash {
-    std::size_t operator()(const TIntPoint &p) const
-    {
-        std::uint64_t h = static_cast<std::uint64_t>(p.X) * 0x9E3779B97F4A7C15ull;
-        h ^= static_cast<std::uint64_t>(p.Y) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
-        h ^= h >> 31;
-        h *= 0xD6E8FEB86659FD93ull;
-        h ^= h >> 32;
-        return static_cast<std::size_t>(h);
-    }
-};

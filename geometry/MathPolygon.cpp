@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace {
 
@@ -55,18 +54,29 @@ std::vector<TRing> NonZeroUnionRings(const TRing &corners)
     return rings;
 }
 
-// A simple polygon turned to run counterclockwise on the screen and closed.
-std::vector<TRing> AsOwnBoundary(TRing corners)
+// Whether the corners run clockwise on the screen (exact on the grid).
+bool RunsClockwise(const TRing &corners)
 {
     __int128 twiceArea = 0;
     for (size_t i = 0, n = corners.size(); i < n; ++i) {
         const TIntPoint &a = corners[i], &b = corners[(i + 1) % n];
         twiceArea += a.X * b.Y - b.X * a.Y;
     }
-    if (twiceArea > 0)
-        std::reverse(corners.begin(), corners.end());
-    corners.push_back(corners.front());
-    return {std::move(corners)};
+    return twiceArea > 0;
+}
+
+// A simple polygon is its own outline: its corners from the leftmost (the first of equals),
+// counterclockwise on the screen, back to that corner.
+void AppendCornerCycle(const std::vector<double> &xs, const std::vector<double> &ys, bool clockwise,
+                       std::vector<double> &outXs, std::vector<double> &outYs)
+{
+    const size_t n = xs.size();
+    const size_t start = static_cast<size_t>(std::min_element(xs.begin(), xs.end()) - xs.begin());
+    for (size_t k = 0; k <= n; ++k) {
+        const size_t i = clockwise ? (start + n - k % n) % n : (start + k) % n;
+        outXs.push_back(xs[i]);
+        outYs.push_back(ys[i]);
+    }
 }
 
 // Writes the boundaries as one outline in picture coordinates: grid points that are corners of
@@ -78,11 +88,14 @@ class TOutlineWriter {
 public:
     TOutlineWriter(const std::vector<double> &xs, const std::vector<double> &ys,
                    const std::vector<TIntPoint> &corners, const TGridScale &scale)
-        : Xs(xs), Ys(ys), Scale(scale)
+        : Xs(xs), Ys(ys), Grid(corners), Scale(scale)
     {
-        CornerAt.reserve(corners.size());
-        for (size_t i = 0; i < corners.size(); ++i)
-            CornerAt.try_emplace(corners[i], i);
+        for (size_t i = 0; i < corners.size() && CornersOnGrid; ++i)
+            CornersOnGrid =
+                Scale.FromGrid(corners[i].X) == xs[i] && Scale.FromGrid(corners[i].Y) == ys[i];
+        // Corners on the grid come back exactly from their grid points: no look-up is needed.
+        if (!CornersOnGrid)
+            Lookup = SortedCorners([](const TIntPoint &) { return true; });
     }
 
     void Write(const std::vector<TRing> &boundaries, std::vector<double> &outXs,
@@ -103,36 +116,96 @@ public:
     }
 
 private:
-    std::pair<size_t, size_t> Start(const std::vector<TRing> &boundaries) const
+    struct TCorner {
+        TIntPoint Point;
+        size_t Index;
+    };
+
+    static bool Less(const TIntPoint &a, const TIntPoint &b)
     {
-        std::pair<size_t, size_t> start{0, 0};
+        return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+    }
+
+    // The corners that pass the filter, by grid point, one (the first) per point.
+    template <typename Filter> std::vector<TCorner> SortedCorners(Filter &&keep) const
+    {
+        std::vector<TCorner> corners;
+        for (size_t i = 0; i < Grid.size(); ++i)
+            if (keep(Grid[i]))
+                corners.push_back({Grid[i], i});
+        std::sort(corners.begin(), corners.end(), [](const TCorner &a, const TCorner &b) {
+            return Less(a.Point, b.Point) || (a.Point == b.Point && a.Index < b.Index);
+        });
+        corners.erase(
+            std::unique(corners.begin(), corners.end(),
+                        [](const TCorner &a, const TCorner &b) { return a.Point == b.Point; }),
+            corners.end());
+        return corners;
+    }
+
+    // The first corner at p in the sorted corners; the corner count when none is there.
+    size_t CornerAt(const std::vector<TCorner> &corners, const TIntPoint &p) const
+    {
+        const auto it = std::lower_bound(corners.begin(), corners.end(), p,
+                                         [](const TCorner &corner, const TIntPoint &point) {
+                                             return Less(corner.Point, point);
+                                         });
+        return it != corners.end() && it->Point == p ? it->Index : Xs.size();
+    }
+
+    // The leftmost corner among the boundary points that pass the filter.
+    template <typename Filter>
+    bool FindStart(const std::vector<TRing> &boundaries, const std::vector<TCorner> &corners,
+                   Filter &&consider, std::pair<size_t, size_t> &start) const
+    {
         size_t startCorner = Xs.size();
         for (size_t b = 0; b < boundaries.size(); ++b)
             for (size_t k = 0; k + 1 < boundaries[b].size(); ++k) {
-                const auto it = CornerAt.find(boundaries[b][k]);
-                if (it == CornerAt.end())
+                if (!consider(boundaries[b][k]))
                     continue;
-                const size_t corner = it->second;
-                if (startCorner == Xs.size() || Xs[corner] < Xs[startCorner] ||
-                    (Xs[corner] == Xs[startCorner] && corner < startCorner)) {
+                const size_t corner = CornerAt(corners, boundaries[b][k]);
+                if (corner != Xs.size() &&
+                    (startCorner == Xs.size() || Xs[corner] < Xs[startCorner] ||
+                     (Xs[corner] == Xs[startCorner] && corner < startCorner))) {
                     startCorner = corner;
                     start = {b, k};
                 }
             }
+        return startCorner != Xs.size();
+    }
+
+    // The leftmost corner lies where the boundaries reach furthest left; only when none is
+    // there (a corner merged into a crossing) are all points looked at.
+    std::pair<size_t, size_t> Start(const std::vector<TRing> &boundaries) const
+    {
+        std::int64_t left = boundaries[0][0].X;
+        for (const TRing &boundary : boundaries)
+            for (const TIntPoint &p : boundary)
+                left = std::min(left, p.X);
+        auto atLeft = [left](const TIntPoint &p) { return p.X == left; };
+        std::pair<size_t, size_t> start{0, 0};
+        if (FindStart(boundaries, SortedCorners(atLeft), atLeft, start))
+            return start;
+        const std::vector<TCorner> all =
+            CornersOnGrid ? SortedCorners([](const TIntPoint &) { return true; }) : Lookup;
+        FindStart(
+            boundaries, all, [](const TIntPoint &) { return true; }, start);
         return start;
     }
 
     void Append(const TIntPoint &p, std::vector<double> &outXs, std::vector<double> &outYs) const
     {
-        const auto it = CornerAt.find(p);
-        outXs.push_back(it != CornerAt.end() ? Xs[it->second] : Scale.FromGrid(p.X));
-        outYs.push_back(it != CornerAt.end() ? Ys[it->second] : Scale.FromGrid(p.Y));
+        const size_t corner = CornersOnGrid ? Xs.size() : CornerAt(Lookup, p);
+        outXs.push_back(corner != Xs.size() ? Xs[corner] : Scale.FromGrid(p.X));
+        outYs.push_back(corner != Xs.size() ? Ys[corner] : Scale.FromGrid(p.Y));
     }
 
     const std::vector<double> &Xs;
     const std::vector<double> &Ys;
+    const std::vector<TIntPoint> &Grid;
     const TGridScale &Scale;
-    std::unordered_map<TIntPoint, size_t, TIntPointHash> CornerAt;
+    bool CornersOnGrid = true;
+    std::vector<TCorner> Lookup;
 };
 
 } // namespace
@@ -186,9 +259,11 @@ bool PolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys
     corners.reserve(xs.size());
     for (size_t i = 0; i < xs.size(); ++i)
         corners.push_back(scale.ToGrid(xs[i], ys[i]));
-    const std::vector<TRing> boundaries = IsSimplePolygon(corners)
-                                              ? AsOwnBoundary(corners)
-                                              : OuterBoundaries(NonZeroUnionRings(corners));
+    if (IsSimplePolygon(corners)) {
+        AppendCornerCycle(xs, ys, RunsClockwise(corners), outXs, outYs);
+        return true;
+    }
+    const std::vector<TRing> boundaries = OuterBoundaries(NonZeroUnionRings(corners));
     if (boundaries.empty())
         return false;
     TOutlineWriter(xs, ys, corners, scale).Write(boundaries, outXs, outYs);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
 
 namespace {
 
@@ -12,192 +11,215 @@ namespace {
 // rounds every crossing, which moves the segments ending there by up to this much.
 constexpr std::int64_t Reach = 1;
 
-struct TSegment {
-    TIntPoint Start;
-    TIntPoint End;
+// Left to right, top to bottom among equals.
+bool Before(const TIntPoint &a, const TIntPoint &b)
+{
+    return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+}
+
+// A segment between two numbered points.
+struct TLink {
+    std::size_t From;
+    std::size_t To;
 };
 
-std::vector<TSegment> SegmentsOf(const std::vector<std::vector<TIntPoint>> &rings)
+// The distinct points of the rings in the order of Before, points closer than Reach in each
+// direction merged into the first of them (rounding may have parted crossings that lie at one
+// point), and the rings' segments between them.
+struct TPointsAndLinks {
+    std::vector<TIntPoint> Points;
+    std::vector<TLink> Links;
+    std::vector<bool> OnOuterRing;
+};
+
+// Whether the ring runs clockwise on the screen, as outer rings do.
+bool IsOuterRing(const std::vector<TIntPoint> &ring)
 {
-    std::vector<TSegment> segments;
-    for (const std::vector<TIntPoint> &ring : rings)
-        for (std::size_t i = 0; i < ring.size(); ++i) {
-            const TIntPoint &next = ring[(i + 1) % ring.size()];
-            if (!(ring[i] == next))
-                segments.push_back({ring[i], next});
+    __int128 twiceArea = 0;
+    for (std::size_t i = 0, n = ring.size(); i < n; ++i) {
+        const TIntPoint &a = ring[i], &b = ring[(i + 1) % n];
+        twiceArea += a.X * b.Y - b.X * a.Y;
+    }
+    return twiceArea > 0;
+}
+
+TPointsAndLinks NumberPoints(const std::vector<std::vector<TIntPoint>> &rings)
+{
+    struct TPlace {
+        TIntPoint Point;
+        std::size_t Ring;
+        std::size_t Position;
+    };
+    std::vector<TPlace> places;
+    for (std::size_t r = 0; r < rings.size(); ++r)
+        for (std::size_t k = 0; k < rings[r].size(); ++k)
+            places.push_back({rings[r][k], r, k});
+    std::sort(places.begin(), places.end(),
+              [](const TPlace &a, const TPlace &b) { return Before(a.Point, b.Point); });
+    std::vector<TIntPoint> distinct;
+    std::vector<std::vector<std::size_t>> number(rings.size());
+    for (std::size_t r = 0; r < rings.size(); ++r)
+        number[r].resize(rings[r].size());
+    for (const TPlace &place : places) {
+        if (distinct.empty() || !(distinct.back() == place.Point))
+            distinct.push_back(place.Point);
+        number[place.Ring][place.Position] = distinct.size() - 1;
+    }
+    std::vector<std::size_t> root(distinct.size());
+    std::iota(root.begin(), root.end(), 0);
+    auto find = [&](std::size_t p) {
+        while (root[p] != p)
+            p = root[p] = root[root[p]];
+        return p;
+    };
+    for (std::size_t i = 0; i < distinct.size(); ++i)
+        for (std::int64_t dx = 0; dx <= Reach; ++dx) {
+            const TIntPoint from{distinct[i].X + dx, distinct[i].Y - Reach};
+            auto j = std::lower_bound(distinct.begin(), distinct.end(), from, Before);
+            for (; j != distinct.end() && j->X == from.X && j->Y <= distinct[i].Y + Reach; ++j) {
+                const std::size_t ra = find(i),
+                                  rb = find(static_cast<std::size_t>(j - distinct.begin()));
+                root[std::max(ra, rb)] = std::min(ra, rb);
+            }
         }
-    return segments;
-}
-
-TSegmentGrid GridOf(const std::vector<TSegment> &segments)
-{
-    double minX = segments[0].Start.X, maxX = minX, minY = segments[0].Start.Y, maxY = minY;
-    for (const TSegment &s : segments)
-        for (const TIntPoint &p : {s.Start, s.End}) {
-            minX = std::min(minX, static_cast<double>(p.X));
-            maxX = std::max(maxX, static_cast<double>(p.X));
-            minY = std::min(minY, static_cast<double>(p.Y));
-            maxY = std::max(maxY, static_cast<double>(p.Y));
+    // Merged points take the number of their first; numbers stay in the order of Before.
+    TPointsAndLinks result;
+    std::vector<std::size_t> merged(distinct.size());
+    for (std::size_t i = 0; i < distinct.size(); ++i) {
+        if (find(i) == i) {
+            merged[i] = result.Points.size();
+            result.Points.push_back(distinct[i]);
+        } else {
+            merged[i] = merged[find(i)];
         }
-    return TSegmentGrid(minX, minY, maxX, maxY, segments.size(), 2.0 * Reach);
+    }
+    result.OnOuterRing.assign(result.Points.size(), false);
+    for (std::size_t r = 0; r < rings.size(); ++r)
+        if (IsOuterRing(rings[r]))
+            for (const std::size_t k : number[r])
+                result.OnOuterRing[merged[k]] = true;
+    for (const std::vector<std::size_t> &ring : number)
+        for (std::size_t k = 0; k < ring.size(); ++k) {
+            const std::size_t from = merged[ring[k]], to = merged[ring[(k + 1) % ring.size()]];
+            if (from != to)
+                result.Links.push_back({from, to});
+        }
+    return result;
 }
 
-std::int64_t Along(const TSegment &s, const TIntPoint &p)
+TSegmentGrid GridOf(const std::vector<TIntPoint> &points, std::size_t segments)
 {
-    return (p.X - s.Start.X) * (s.End.X - s.Start.X) + (p.Y - s.Start.Y) * (s.End.Y - s.Start.Y);
+    // Points are in the order of Before: the first and last hold the smallest and largest x.
+    double minY = points[0].Y, maxY = minY;
+    for (const TIntPoint &p : points) {
+        minY = std::min(minY, static_cast<double>(p.Y));
+        maxY = std::max(maxY, static_cast<double>(p.Y));
+    }
+    return TSegmentGrid(points.front().X, minY, points.back().X, maxY, segments, 2.0 * Reach);
 }
 
-// Whether p lies within Reach of the segment's inside, its end points excluded.
-bool NearInside(const TSegment &s, const TIntPoint &p)
+std::int64_t Along(const TIntPoint &a, const TIntPoint &b, const TIntPoint &p)
 {
-    if (p == s.Start || p == s.End)
+    return (p.X - a.X) * (b.X - a.X) + (p.Y - a.Y) * (b.Y - a.Y);
+}
+
+// Whether p lies within Reach of the inside of segment a-b, its ends excluded.
+bool NearInside(const TIntPoint &a, const TIntPoint &b, const TIntPoint &p)
+{
+    if (p == a || p == b)
         return false;
-    const std::int64_t along = Along(s, p);
-    const std::int64_t dx = s.End.X - s.Start.X, dy = s.End.Y - s.Start.Y;
+    const std::int64_t along = Along(a, b, p);
+    const std::int64_t dx = b.X - a.X, dy = b.Y - a.Y;
     const std::int64_t lengthSquared = dx * dx + dy * dy;
     if (along <= 0 || along >= lengthSquared)
         return false;
-    const __int128 across = Cross(s.Start, s.End, p);
+    const __int128 across = Cross(a, b, p);
     return across * across <= static_cast<__int128>(Reach * Reach) * lengthSquared;
 }
 
-// Segments cut at every ring corner that lies on them (within Reach), so that rings touching
-// there share a point.
-std::vector<TSegment> CutAtTouchingCorners(const std::vector<TSegment> &segments)
+// Links cut at every point that lies on them (within Reach), so that rings touching there share
+// the point.
+std::vector<TLink> CutAtTouchingPoints(const std::vector<TIntPoint> &points,
+                                       const std::vector<TLink> &links)
 {
-    TSegmentGrid grid = GridOf(segments);
-    for (std::size_t k = 0; k < segments.size(); ++k)
-        grid.Insert(static_cast<int>(k), segments[k].Start.X, segments[k].Start.Y,
-                    segments[k].End.X, segments[k].End.Y);
-    std::vector<std::vector<TIntPoint>> cuts(segments.size());
+    TSegmentGrid grid = GridOf(points, links.size());
+    for (std::size_t k = 0; k < links.size(); ++k) {
+        const TIntPoint &a = points[links[k].From], &b = points[links[k].To];
+        grid.Insert(static_cast<int>(k), a.X, a.Y, b.X, b.Y);
+    }
+    std::vector<std::vector<std::size_t>> cuts(links.size());
     std::vector<std::size_t> candidates;
-    for (const TSegment &corner : segments) {
-        const TIntPoint &p = corner.Start;
+    for (std::size_t p = 0; p < points.size(); ++p) {
         candidates.clear();
-        grid.Collect(p.X, p.Y, p.X, p.Y, -1, candidates);
+        grid.Collect(points[p].X, points[p].Y, points[p].X, points[p].Y, -1, candidates);
         for (const std::size_t k : candidates)
-            if (NearInside(segments[k], p))
+            if (NearInside(points[links[k].From], points[links[k].To], points[p]))
                 cuts[k].push_back(p);
     }
-    std::vector<TSegment> result;
-    result.reserve(segments.size());
-    for (std::size_t k = 0; k < segments.size(); ++k) {
-        std::vector<TIntPoint> &points = cuts[k];
-        const TSegment &s = segments[k];
-        std::sort(points.begin(), points.end(), [&](const TIntPoint &a, const TIntPoint &b) {
-            return Along(s, a) < Along(s, b);
+    std::vector<TLink> result;
+    result.reserve(links.size());
+    for (std::size_t k = 0; k < links.size(); ++k) {
+        std::vector<std::size_t> &inside = cuts[k];
+        const TIntPoint &a = points[links[k].From], &b = points[links[k].To];
+        std::sort(inside.begin(), inside.end(), [&](std::size_t p, std::size_t q) {
+            return Along(a, b, points[p]) < Along(a, b, points[q]);
         });
-        points.erase(std::unique(points.begin(), points.end()), points.end());
-        TIntPoint from = s.Start;
-        for (const TIntPoint &p : points) {
+        std::size_t from = links[k].From;
+        for (const std::size_t p : inside) {
             result.push_back({from, p});
             from = p;
         }
-        result.push_back({from, s.End});
+        result.push_back({from, links[k].To});
     }
     return result;
 }
 
-// The segments with those that run along one another in opposite directions taken out: such a
-// pair has the region on neither side or on both, and walls nothing off.
-std::vector<TSegment> WithoutOpposingPairs(const std::vector<TSegment> &segments)
+// The links with those that run along one another in opposite directions taken out (such a pair
+// has the region on neither side or on both, and walls nothing off), and one kept of several
+// in the same direction, which wall off no more than one: the walk needs every direction from a
+// point once.
+std::vector<TLink> WithoutOpposingPairs(std::vector<TLink> links)
 {
-    struct TKeyHash {
-        std::size_t operator()(const std::pair<TIntPoint, TIntPoint> &key) const
-        {
-            return TIntPointHash()(key.first) * 31 + TIntPointHash()(key.second);
-        }
+    auto key = [](const TLink &link) {
+        return std::pair(std::min(link.From, link.To), std::max(link.From, link.To));
     };
-    auto before = [](const TIntPoint &a, const TIntPoint &b) {
-        return a.X < b.X || (a.X == b.X && a.Y < b.Y);
-    };
-    std::unordered_map<std::pair<TIntPoint, TIntPoint>, int, TKeyHash> balance;
-    balance.reserve(segments.size());
-    for (const TSegment &s : segments) {
-        const bool forward = before(s.Start, s.End);
-        balance[forward ? std::pair(s.Start, s.End) : std::pair(s.End, s.Start)] +=
-            forward ? 1 : -1;
-    }
-    std::vector<TSegment> kept;
-    kept.reserve(segments.size());
-    for (const TSegment &s : segments) {
-        const bool forward = before(s.Start, s.End);
-        int &count = balance[forward ? std::pair(s.Start, s.End) : std::pair(s.End, s.Start)];
-        if (forward ? count > 0 : count < 0) {
-            kept.push_back(s);
-            count += forward ? -1 : 1;
-        }
+    std::sort(links.begin(), links.end(),
+              [&](const TLink &a, const TLink &b) { return key(a) < key(b); });
+    std::vector<TLink> kept;
+    kept.reserve(links.size());
+    for (std::size_t first = 0; first < links.size();) {
+        const auto [low, high] = key(links[first]);
+        std::size_t last = first;
+        int balance = 0;
+        for (; last < links.size() && key(links[last]) == key(links[first]); ++last)
+            balance += links[last].From == low ? 1 : -1;
+        if (balance != 0)
+            kept.push_back(balance > 0 ? TLink{low, high} : TLink{high, low});
+        first = last;
     }
     return kept;
 }
 
-// The rings with points closer than Reach in each direction merged into one (the smallest),
-// as rounding may have parted crossings that lie at one point.
-std::vector<std::vector<TIntPoint>> WithNearPointsMerged(std::vector<std::vector<TIntPoint>> rings)
-{
-    std::unordered_map<TIntPoint, TIntPoint, TIntPointHash> parent;
-    for (const std::vector<TIntPoint> &ring : rings)
-        for (const TIntPoint &p : ring)
-            parent.try_emplace(p, p);
-    auto find = [&](TIntPoint p) {
-        while (!(parent.at(p) == p))
-            p = parent[p] = parent.at(parent.at(p));
-        return p;
-    };
-    auto smaller = [](const TIntPoint &a, const TIntPoint &b) {
-        return a.X < b.X || (a.X == b.X && a.Y < b.Y);
-    };
-    for (const auto &entry : parent) {
-        const TIntPoint p = entry.first;
-        for (std::int64_t dx = -Reach; dx <= Reach; ++dx)
-            for (std::int64_t dy = -Reach; dy <= Reach; ++dy) {
-                const TIntPoint q{p.X + dx, p.Y + dy};
-                if ((dx == 0 && dy == 0) || !parent.count(q))
-                    continue;
-                const TIntPoint a = find(p), b = find(q);
-                if (smaller(a, b))
-                    parent[b] = a;
-                else if (smaller(b, a))
-                    parent[a] = b;
-            }
-    }
-    for (std::vector<TIntPoint> &ring : rings)
-        for (TIntPoint &p : ring)
-            p = find(p);
-    return rings;
-}
-
-// The points numbered, and for each the points it is joined to (in compressed rows).
+// For each point, the points it is linked to (in compressed rows).
 struct TPlanarGraph {
     std::vector<TIntPoint> Points;
     std::vector<std::size_t> First;
     std::vector<std::size_t> Neighbours;
 
-    explicit TPlanarGraph(const std::vector<TSegment> &segments)
+    TPlanarGraph(std::vector<TIntPoint> points, const std::vector<TLink> &links)
+        : Points(std::move(points))
     {
-        std::unordered_map<TIntPoint, std::size_t, TIntPointHash> numbers;
-        numbers.reserve(segments.size() * 2);
-        auto number = [&](const TIntPoint &p) {
-            const auto [it, added] = numbers.try_emplace(p, Points.size());
-            if (added)
-                Points.push_back(p);
-            return it->second;
-        };
-        std::vector<std::pair<std::size_t, std::size_t>> ends;
-        ends.reserve(segments.size());
-        for (const TSegment &s : segments)
-            ends.emplace_back(number(s.Start), number(s.End));
         First.assign(Points.size() + 1, 0);
-        for (const auto &[a, b] : ends) {
-            ++First[a + 1];
-            ++First[b + 1];
+        for (const TLink &link : links) {
+            ++First[link.From + 1];
+            ++First[link.To + 1];
         }
         std::partial_sum(First.begin(), First.end(), First.begin());
-        Neighbours.resize(ends.size() * 2);
+        Neighbours.resize(links.size() * 2);
         std::vector<std::size_t> fill(First.begin(), First.end() - 1);
-        for (const auto &[a, b] : ends) {
-            Neighbours[fill[a]++] = b;
-            Neighbours[fill[b]++] = a;
+        for (const TLink &link : links) {
+            Neighbours[fill[link.From]++] = link.To;
+            Neighbours[fill[link.To]++] = link.From;
         }
     }
 };
@@ -334,25 +356,30 @@ std::vector<std::vector<TIntPoint>> WithoutEnclosed(std::vector<std::vector<TInt
 std::vector<std::vector<TIntPoint>>
 OuterBoundaries(const std::vector<std::vector<TIntPoint>> &rings)
 {
-    const std::vector<TSegment> segments = SegmentsOf(WithNearPointsMerged(rings));
-    if (segments.empty())
+    TPointsAndLinks numbered = NumberPoints(rings);
+    if (numbered.Links.empty())
         return {};
-    const TPlanarGraph graph(WithoutOpposingPairs(CutAtTouchingCorners(segments)));
+    const std::vector<TLink> links =
+        WithoutOpposingPairs(CutAtTouchingPoints(numbered.Points, numbered.Links));
+    const std::vector<bool> onOuterRing = std::move(numbered.OnOuterRing);
+    const TPlanarGraph graph(std::move(numbered.Points), links);
     const std::vector<std::size_t> component = ComponentOfEachPoint(graph);
-    // The leftmost point of each group, the topmost of equals, in the order groups are met.
-    std::unordered_map<std::size_t, std::size_t> leftmost;
-    std::vector<std::size_t> order;
-    for (std::size_t p = 0; p < graph.Points.size(); ++p) {
-        const auto [it, added] = leftmost.try_emplace(component[p], p);
-        if (added)
-            order.push_back(component[p]);
-        const TIntPoint &best = graph.Points[it->second], &q = graph.Points[p];
-        if (q.X < best.X || (q.X == best.X && q.Y < best.Y))
-            it->second = p;
-    }
+    // Points are in the order of Before: a group's first point is its leftmost, topmost of equals.
+    // Groups of hole rings alone lie inside the outer ring they belong to.
+    std::vector<std::size_t> starts;
+    std::vector<bool> met(graph.Points.size(), false), outer(graph.Points.size(), false);
+    for (std::size_t p = 0; p < graph.Points.size(); ++p)
+        if (onOuterRing[p])
+            outer[component[p]] = true;
+    for (std::size_t p = 0; p < graph.Points.size(); ++p)
+        if (!met[component[p]] && graph.First[p + 1] > graph.First[p]) {
+            met[component[p]] = true;
+            if (outer[component[p]])
+                starts.push_back(p);
+        }
     std::vector<std::vector<TIntPoint>> walks;
-    for (const std::size_t group : order) {
-        std::vector<TIntPoint> walk = WalkAround(graph, leftmost[group]);
+    for (const std::size_t start : starts) {
+        std::vector<TIntPoint> walk = WalkAround(graph, start);
         if (walk.empty())
             return {};
         walks.push_back(std::move(walk));
