@@ -351,6 +351,21 @@ std::vector<std::vector<TIntPoint>> WithoutEnclosed(std::vector<std::vector<TInt
     return kept;
 }
 
+// The outer rings as they are, turned counterclockwise on the screen and closed: what is left
+// should a walk not close (it always does where rings cross nowhere), without what touching
+// rings close off.
+std::vector<std::vector<TIntPoint>>
+OuterRingsAlone(const std::vector<std::vector<TIntPoint>> &rings)
+{
+    std::vector<std::vector<TIntPoint>> outer;
+    for (const std::vector<TIntPoint> &ring : rings)
+        if (IsOuterRing(ring)) {
+            outer.emplace_back(ring.rbegin(), ring.rend());
+            outer.back().push_back(outer.back().front());
+        }
+    return outer;
+}
+
 } // namespace
 
 std::vector<std::vector<TIntPoint>>
@@ -381,7 +396,7 @@ OuterBoundaries(const std::vector<std::vector<TIntPoint>> &rings)
     for (const std::size_t start : starts) {
         std::vector<TIntPoint> walk = WalkAround(graph, start);
         if (walk.empty())
-            return {};
+            return OuterRingsAlone(rings);
         walks.push_back(std::move(walk));
     }
     return WithoutEnclosed(std::move(walks));

@@ -218,7 +218,7 @@ public:
         return polygon;
     }
 
-    TPoints StarShaped(int corners, bool wholePixels = true)
+    TPoints StarShaped(int corners)
     {
         std::uniform_real_distribution<double> angle(0, 2 * std::numbers::pi);
         std::uniform_real_distribution<double> radius(10, 100);
@@ -230,7 +230,7 @@ public:
         for (double a : angles) {
             const double r = radius(Generator);
             const double x = r * std::cos(a), y = r * std::sin(a);
-            polygon.emplace_back(wholePixels ? std::round(x) : x, wholePixels ? std::round(y) : y);
+            polygon.emplace_back(x, y);
         }
         return polygon;
     }
@@ -397,15 +397,15 @@ TEST(PolygonOutline, SimplePolygonKeepsItsOwnArea)
 {
     TRandomPolygons random(7);
     for (int round = 0; round < 100; ++round) {
-        const TPoints polygon = random.StarShaped(60, false);
+        const TPoints polygon = random.StarShaped(60);
         const TOutline outline = Outline(polygon);
         ASSERT_TRUE(outline.Traced) << round;
         EXPECT_NEAR(Area(outline.Points), std::abs(Area(polygon)), 1e-6) << round;
     }
 }
 
-// Many edges through one point make crossings that differ in their last bits, so the outline
-// may not close; it must still end, with a bounded number of points.
+// Many edges through one point, edges along one another and crossings that differ in their
+// last bits: the outline always ends, with a number of points bounded by the pairs of edges.
 TEST(PolygonOutline, RandomPolygonsNeverHangOrRunAway)
 {
     TRandomPolygons random(99);
