@@ -1,9 +1,9 @@
 #include "geometry/MathPolygon.h"
 
+#include "geometry/EdgeMeetings.h"
 #include "geometry/GridScale.h"
 #include "geometry/IntPoint.h"
 #include "geometry/OuterBoundary.h"
-#include "geometry/SimplePolygon.h"
 
 #include <clipper.hpp>
 
@@ -63,6 +63,14 @@ bool RunsClockwise(const TRing &corners)
         twiceArea += a.X * b.Y - b.X * a.Y;
     }
     return twiceArea > 0;
+}
+
+// Up to this many crossings the polygon, split at them, is walked round directly, in about
+// linear time; beyond, the union's sweep is the road, whose time grows with the corners and
+// crossings together.
+size_t CrossingsWalkedDirectly(const TRing &corners)
+{
+    return 64 + corners.size() / 16;
 }
 
 // A simple polygon is its own outline: its corners from the leftmost (the first of equals),
@@ -259,11 +267,16 @@ bool PolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys
     corners.reserve(xs.size());
     for (size_t i = 0; i < xs.size(); ++i)
         corners.push_back(scale.ToGrid(xs[i], ys[i]));
-    if (IsSimplePolygon(corners)) {
+    const TEdgeMeetings meetings = FindEdgeMeetings(corners, CrossingsWalkedDirectly(corners));
+    if (meetings.Simple) {
         AppendCornerCycle(xs, ys, RunsClockwise(corners), outXs, outYs);
         return true;
     }
-    const std::vector<TRing> boundaries = OuterBoundaries(NonZeroUnionRings(corners));
+    std::vector<TRing> boundaries;
+    if (!meetings.TooMany)
+        boundaries = OuterBoundaries({WithCrossingsInserted(corners, meetings.Crossings)}, false);
+    if (boundaries.empty())
+        boundaries = OuterBoundaries(NonZeroUnionRings(corners), true);
     if (boundaries.empty())
         return false;
     TOutlineWriter(xs, ys, corners, scale).Write(boundaries, outXs, outYs);

@@ -178,24 +178,34 @@ std::vector<TLink> CutAtTouchingPoints(const std::vector<TIntPoint> &points,
 // has the region on neither side or on both, and walls nothing off), and one kept of several
 // in the same direction, which wall off no more than one: the walk needs every direction from a
 // point once.
-std::vector<TLink> WithoutOpposingPairs(std::vector<TLink> links)
+std::vector<TLink> WithoutOpposingPairs(const std::vector<TLink> &links, std::size_t points)
 {
-    auto key = [](const TLink &link) {
-        return std::pair(std::min(link.From, link.To), std::max(link.From, link.To));
-    };
-    std::sort(links.begin(), links.end(),
-              [&](const TLink &a, const TLink &b) { return key(a) < key(b); });
+    // Links filed under their lower end with the upper end and their direction; each file is
+    // sorted by the upper end, so that links between the same two points lie together.
+    std::vector<std::size_t> first(points + 1, 0);
+    for (const TLink &link : links)
+        ++first[std::min(link.From, link.To) + 1];
+    std::partial_sum(first.begin(), first.end(), first.begin());
+    std::vector<std::pair<std::size_t, int>> filed(links.size());
+    std::vector<std::size_t> fill(first.begin(), first.end() - 1);
+    for (const TLink &link : links) {
+        const std::size_t low = std::min(link.From, link.To);
+        filed[fill[low]++] = {std::max(link.From, link.To), link.From == low ? 1 : -1};
+    }
     std::vector<TLink> kept;
     kept.reserve(links.size());
-    for (std::size_t first = 0; first < links.size();) {
-        const auto [low, high] = key(links[first]);
-        std::size_t last = first;
-        int balance = 0;
-        for (; last < links.size() && key(links[last]) == key(links[first]); ++last)
-            balance += links[last].From == low ? 1 : -1;
-        if (balance != 0)
-            kept.push_back(balance > 0 ? TLink{low, high} : TLink{high, low});
-        first = last;
+    for (std::size_t low = 0; low < points; ++low) {
+        const auto begin = filed.begin() + static_cast<std::ptrdiff_t>(first[low]);
+        const auto end = filed.begin() + static_cast<std::ptrdiff_t>(first[low + 1]);
+        std::sort(begin, end);
+        for (auto it = begin; it != end;) {
+            const std::size_t high = it->first;
+            int balance = 0;
+            for (; it != end && it->first == high; ++it)
+                balance += it->second;
+            if (balance != 0)
+                kept.push_back(balance > 0 ? TLink{low, high} : TLink{high, low});
+        }
     }
     return kept;
 }
@@ -369,13 +379,13 @@ OuterRingsAlone(const std::vector<std::vector<TIntPoint>> &rings)
 } // namespace
 
 std::vector<std::vector<TIntPoint>>
-OuterBoundaries(const std::vector<std::vector<TIntPoint>> &rings)
+OuterBoundaries(const std::vector<std::vector<TIntPoint>> &rings, bool orientedAsUnion)
 {
     TPointsAndLinks numbered = NumberPoints(rings);
     if (numbered.Links.empty())
         return {};
-    const std::vector<TLink> links =
-        WithoutOpposingPairs(CutAtTouchingPoints(numbered.Points, numbered.Links));
+    const std::vector<TLink> links = WithoutOpposingPairs(
+        CutAtTouchingPoints(numbered.Points, numbered.Links), numbered.Points.size());
     const std::vector<bool> onOuterRing = std::move(numbered.OnOuterRing);
     const TPlanarGraph graph(std::move(numbered.Points), links);
     const std::vector<std::size_t> component = ComponentOfEachPoint(graph);
@@ -384,7 +394,7 @@ OuterBoundaries(const std::vector<std::vector<TIntPoint>> &rings)
     std::vector<std::size_t> starts;
     std::vector<bool> met(graph.Points.size(), false), outer(graph.Points.size(), false);
     for (std::size_t p = 0; p < graph.Points.size(); ++p)
-        if (onOuterRing[p])
+        if (!orientedAsUnion || onOuterRing[p])
             outer[component[p]] = true;
     for (std::size_t p = 0; p < graph.Points.size(); ++p)
         if (!met[component[p]] && graph.First[p + 1] > graph.First[p]) {
@@ -396,7 +406,7 @@ OuterBoundaries(const std::vector<std::vector<TIntPoint>> &rings)
     for (const std::size_t start : starts) {
         std::vector<TIntPoint> walk = WalkAround(graph, start);
         if (walk.empty())
-            return OuterRingsAlone(rings);
+            return orientedAsUnion ? OuterRingsAlone(rings) : std::vector<std::vector<TIntPoint>>{};
         walks.push_back(std::move(walk));
     }
     return WithoutEnclosed(std::move(walks));
