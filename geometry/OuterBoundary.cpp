@@ -210,7 +210,20 @@ std::vector<TLink> WithoutOpposingPairs(const std::vector<TLink> &links, std::si
     return kept;
 }
 
-// For each point, the points it is linked to (in compressed rows).
+// Whether direction (aX, aY) comes before (bX, bY) going counterclockwise on the screen from
+// the direction of +x (included) round to it again.
+bool TurnsEarlier(std::int64_t aX, std::int64_t aY, std::int64_t bX, std::int64_t bY)
+{
+    // y points down: the upper half of the screen comes first.
+    const bool aUpper = aY < 0 || (aY == 0 && aX > 0);
+    const bool bUpper = bY < 0 || (bY == 0 && bX > 0);
+    if (aUpper != bUpper)
+        return aUpper;
+    return aX * bY - aY * bX < 0;
+}
+
+// For each point, the points it is linked to (in compressed rows), counterclockwise on the
+// screen from the direction of +x.
 struct TPlanarGraph {
     std::vector<TIntPoint> Points;
     std::vector<std::size_t> First;
@@ -231,6 +244,13 @@ struct TPlanarGraph {
             Neighbours[fill[link.From]++] = link.To;
             Neighbours[fill[link.To]++] = link.From;
         }
+        for (std::size_t p = 0; p < Points.size(); ++p)
+            std::sort(Neighbours.begin() + static_cast<std::ptrdiff_t>(First[p]),
+                      Neighbours.begin() + static_cast<std::ptrdiff_t>(First[p + 1]),
+                      [&](std::size_t a, std::size_t b) {
+                          return TurnsEarlier(Points[a].X - Points[p].X, Points[a].Y - Points[p].Y,
+                                              Points[b].X - Points[p].X, Points[b].Y - Points[p].Y);
+                      });
     }
 };
 
@@ -251,42 +271,22 @@ std::vector<std::size_t> ComponentOfEachPoint(const TPlanarGraph &graph)
     return root;
 }
 
-// How far the direction d is turned from the direction back, counterclockwise on the screen:
-// 0 for less than half a turn, 1 for half a turn, 2 for more, 3 for a full turn (d is back).
-int TurnClass(std::int64_t backX, std::int64_t backY, std::int64_t dX, std::int64_t dY)
-{
-    const std::int64_t cross = backX * dY - backY * dX;
-    if (cross < 0)
-        return 0;
-    if (cross > 0)
-        return 2;
-    return backX * dX + backY * dY < 0 ? 1 : 3;
-}
-
 // The next point of the walk from current: the neighbour met first when the direction back to
-// the previous point turns counterclockwise on the screen; going back is the last choice.
+// the previous point turns counterclockwise on the screen; going back is the last choice. The
+// neighbours of every point are sorted counterclockwise, so this is the one after the
+// direction back.
 std::size_t NextPoint(const TPlanarGraph &graph, std::size_t current, std::int64_t backX,
                       std::int64_t backY)
 {
     const TIntPoint &c = graph.Points[current];
-    std::size_t best = graph.Neighbours[graph.First[current]];
-    int bestClass = 4;
-    std::int64_t bestX = 0, bestY = 0;
-    for (std::size_t e = graph.First[current]; e < graph.First[current + 1]; ++e) {
-        const std::size_t candidate = graph.Neighbours[e];
-        const std::int64_t dX = graph.Points[candidate].X - c.X;
-        const std::int64_t dY = graph.Points[candidate].Y - c.Y;
-        const int turn = TurnClass(backX, backY, dX, dY);
-        const bool earlier =
-            turn < bestClass || (turn == bestClass && turn % 2 == 0 && dX * bestY - dY * bestX < 0);
-        if (earlier) {
-            best = candidate;
-            bestClass = turn;
-            bestX = dX;
-            bestY = dY;
-        }
-    }
-    return best;
+    const auto begin = graph.Neighbours.begin() + static_cast<std::ptrdiff_t>(graph.First[current]);
+    const auto end =
+        graph.Neighbours.begin() + static_cast<std::ptrdiff_t>(graph.First[current + 1]);
+    const auto after = std::upper_bound(begin, end, 0, [&](int, std::size_t neighbour) {
+        const TIntPoint &n = graph.Points[neighbour];
+        return TurnsEarlier(backX, backY, n.X - c.X, n.Y - c.Y);
+    });
+    return after != end ? *after : *begin;
 }
 
 // The boundary of the unbounded region around the group of start, which is the group's

@@ -359,6 +359,10 @@ INSTANTIATE_TEST_SUITE_P(
                        {3, 5},
                        {0, 5}},
                       100},
+        TEnclosedCase{
+            "TrianglesMeetingAtOneCorner",
+            {{0, 0}, {10, 0}, {10, 2}, {0, 0}, {10, 4}, {10, 6}, {0, 0}, {10, 8}, {10, 10}},
+            NAN},
         TEnclosedCase{"PentagramWithItsCentre", Pentagram(), NAN},
         TEnclosedCase{"SpiralClosedAcrossItsTurns", Spiral(3.5, 40), NAN},
         TEnclosedCase{"SpiralBand", SpiralBand(3, 36), NAN}),
