@@ -1,5 +1,6 @@
-// Outline and area of large traced outlines: simple staircase polygons of about 100,000
-// corners, as the magic wand produces them for a ragged region.
+// Outline and area of large traced outlines (simple staircase polygons of about 100,000
+// corners, as the magic wand produces them for a ragged region) and of random polygons whose
+// edges cross one another many times.
 #include "geometry/MagicWandRegion.h"
 #include "geometry/MathPolygon.h"
 
@@ -111,6 +112,44 @@ TPolygon TracedComb(int bands)
     return polygon;
 }
 
+// Corners spread at random over a 6000 x 4000 picture, joined in the order drawn: nearly every
+// edge crosses a good share of the others.
+TPolygon RandomSelfCrossing(int corners)
+{
+    std::mt19937 generator(20261227);
+    std::uniform_real_distribution<double> x(0, 6000), y(0, 4000);
+    TPolygon polygon;
+    for (int i = 0; i < corners; ++i) {
+        const double px = x(generator);
+        polygon.Add(px, y(generator));
+    }
+    return polygon;
+}
+
+double Orientation(const TPolygon &p, size_t a, size_t b, size_t c)
+{
+    return (p.Xs[b] - p.Xs[a]) * (p.Ys[c] - p.Ys[a]) - (p.Ys[b] - p.Ys[a]) * (p.Xs[c] - p.Xs[a]);
+}
+
+// Pairs of edges that cross, counted pair by pair.
+double CrossingCount(const TPolygon &polygon)
+{
+    const size_t n = polygon.Xs.size();
+    double crossings = 0;
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 2; j < n; ++j) {
+            const size_t i2 = (i + 1) % n, j2 = (j + 1) % n;
+            if (j2 == i)
+                continue;
+            const bool iSeparates =
+                (Orientation(polygon, i, i2, j) > 0) != (Orientation(polygon, i, i2, j2) > 0);
+            const bool jSeparates =
+                (Orientation(polygon, j, j2, i) > 0) != (Orientation(polygon, j, j2, i2) > 0);
+            crossings += iSeparates && jSeparates;
+        }
+    return crossings;
+}
+
 void MeasureOutline(benchmark::State &state, const TPolygon &polygon)
 {
     std::vector<double> outXs, outYs;
@@ -133,6 +172,15 @@ void BM_OutlineRaggedColumns(benchmark::State &state)
     MeasureOutline(state, RaggedColumns(static_cast<int>(state.range(0))));
 }
 
+// The same with one corner of the top edge pulled down below the bottom edge: its two edges
+// cross the polygon, which is no longer its own outline.
+void BM_OutlineRaggedColumnsOneCornerAcross(benchmark::State &state)
+{
+    TPolygon polygon = RaggedColumns(static_cast<int>(state.range(0)));
+    polygon.Ys[polygon.Ys.size() / 4] = 2500;
+    MeasureOutline(state, polygon);
+}
+
 void BM_OutlineWobblyDisc(benchmark::State &state)
 {
     MeasureOutline(state, WobblyDisc(static_cast<int>(state.range(0))));
@@ -143,9 +191,23 @@ void BM_OutlineTracedComb(benchmark::State &state)
     MeasureOutline(state, TracedComb(static_cast<int>(state.range(0))));
 }
 
+void BM_OutlineRandomSelfCrossing(benchmark::State &state)
+{
+    const TPolygon polygon = RandomSelfCrossing(static_cast<int>(state.range(0)));
+    MeasureOutline(state, polygon);
+    state.counters["crossings"] = CrossingCount(polygon);
+}
+
 BENCHMARK(BM_OutlineRaggedColumns)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineRaggedColumnsOneCornerAcross)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutlineWobblyDisc)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutlineTracedComb)->Arg(14)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineRandomSelfCrossing)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

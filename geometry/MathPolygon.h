@@ -16,15 +16,17 @@ double PolygonArea(const std::vector<double> &xs, const std::vector<double> &ys)
 bool SegmentIntersection(double ax, double ay, double bx, double by, double cx, double cy,
                          double dx, double dy, double &x, double &y);
 
-// The outer outline of a polygon whose edges may cross: appended to outXs/outYs (not cleared),
-// counterclockwise on the screen, from the leftmost vertex back to it. Zero-width spikes (the
-// path turning straight back on itself) are removed first, as they enclose nothing. False when
-// the lists differ in length, are empty or hold a coordinate that is not finite, when nothing
-// but spikes is left, or when the outline cannot be closed.
+// The outer outline of a polygon whose edges may cross, touch or lie on one another: the
+// boundary of the region the polygon covers with a winding number other than 0, together with
+// everything that region closes off, so that every part enclosed counts once and holes count
+// in full. Appended to outXs/outYs (not cleared), counterclockwise on the screen, from the
+// leftmost corner on it (the first in corner order of equals) back to that corner. Corners keep
+// their own coordinates; crossings are snapped to a grid whose step is at most 2^-26 of the
+// largest coordinate.
+// Parts of zero width (spikes, edges run there and back) enclose nothing. Pieces joined to the
+// rest only along such parts follow the first, each reached from the start point and left back
+// to it along one straight step. False, with the lists untouched, when the lists differ in
+// length, are empty or hold a coordinate that is not finite, when the box of the corners has no
+// finite area, and when the polygon encloses nothing.
 bool PolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys,
                     std::vector<double> &outXs, std::vector<double> &outYs);
-
-// The same outline found by testing every pair of edges and by scanning all edges at every step
-// of the walk. Quadratic; the yardstick against which the fast search is checked.
-bool PolygonOutlineReference(const std::vector<double> &xs, const std::vector<double> &ys,
-                             std::vector<double> &outXs, std::vector<double> &outYs);

@@ -30,9 +30,11 @@ TSegmentGrid::TSegmentGrid(double minX, double minY, double maxX, double maxY,
     const double width = std::max(maxX - minX, 0.0);
     const double height = std::max(maxY - minY, 0.0);
     const double segments = static_cast<double>(std::max<size_t>(expectedSegments, 1));
-    // About one cell per segment: (w / c + 1) * (h / c + 1) stays below 2 * segments + 1.
-    CellSize =
-        std::max({std::sqrt(width * height / segments), (width + height) / segments, 1e-300});
+    // About sixteen cells per segment, so that the short edges of traced outlines, which crowd
+    // along a line through the box, share a cell with few others: (w / c + 1) * (h / c + 1)
+    // stays below 2 * cells + 1.
+    const double cells = 16.0 * segments;
+    CellSize = std::max({std::sqrt(width * height / cells), (width + height) / cells, 1e-300});
     Columns = CellCount(width / CellSize);
     Rows = CellCount(height / CellSize);
     CellHead.assign(static_cast<size_t>(Columns) * static_cast<size_t>(Rows), -1);

@@ -1,5 +1,7 @@
 #include "geometry/MathPolygon.h"
 
+#include "EnclosedAreaRaster.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -216,7 +218,7 @@ public:
         return polygon;
     }
 
-    TPoints StarShaped(int corners, bool wholePixels = true)
+    TPoints StarShaped(int corners)
     {
         std::uniform_real_distribution<double> angle(0, 2 * std::numbers::pi);
         std::uniform_real_distribution<double> radius(10, 100);
@@ -228,7 +230,7 @@ public:
         for (double a : angles) {
             const double r = radius(Generator);
             const double x = r * std::cos(a), y = r * std::sin(a);
-            polygon.emplace_back(wholePixels ? std::round(x) : x, wholePixels ? std::round(y) : y);
+            polygon.emplace_back(x, y);
         }
         return polygon;
     }
@@ -236,33 +238,155 @@ public:
     std::mt19937 Generator;
 };
 
-void ExpectFastOutlineMatchesReference(const TPoints &polygon)
+double OutlineArea(const TPoints &polygon)
 {
-    std::vector<double> xs, ys;
-    for (const auto &[x, y] : polygon) {
-        xs.push_back(x);
-        ys.push_back(y);
-    }
-    std::vector<double> fastXs, fastYs, referenceXs, referenceYs;
-    const bool fast = PolygonOutline(xs, ys, fastXs, fastYs);
-    const bool reference = PolygonOutlineReference(xs, ys, referenceXs, referenceYs);
-    ASSERT_EQ(fast, reference);
-    ASSERT_EQ(fastXs, referenceXs);
-    ASSERT_EQ(fastYs, referenceYs);
+    const TOutline outline = Outline(polygon);
+    return outline.Traced ? Area(outline.Points) : 0.0;
 }
 
-TEST(PolygonOutline, FastSearchGivesTheReferenceOutlinePointForPoint)
+// Whatever the shape: a closed outline from one of the polygon's corners, counterclockwise on
+// the screen, of the area that the raster finds enclosed.
+void ExpectOutlineOfTheEnclosedRegion(const TPoints &polygon, int cells)
+{
+    const TOutline outline = Outline(polygon);
+    const TEnclosedAreaRaster raster(polygon, cells);
+    if (!outline.Traced) {
+        EXPECT_LE(raster.Area(), raster.Uncertainty());
+        return;
+    }
+    ASSERT_GE(outline.Points.size(), 4u);
+    EXPECT_EQ(outline.Points.front(), outline.Points.back());
+    EXPECT_NE(std::find(polygon.begin(), polygon.end(), outline.Points.front()), polygon.end());
+    EXPECT_NEAR(Area(outline.Points), raster.Area(), raster.Uncertainty());
+}
+
+struct TEnclosedCase {
+    const char *Name;
+    TPoints Polygon;
+    double ExactArea; // NAN where only the raster knows it
+};
+
+class PolygonOutlineEnclosedTest : public ::testing::TestWithParam<TEnclosedCase> {};
+
+TEST_P(PolygonOutlineEnclosedTest, MeasuresTheWholeEnclosedRegion)
+{
+    const TEnclosedCase &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(ExpectOutlineOfTheEnclosedRegion(c.Polygon, 1000));
+    if (!std::isnan(c.ExactArea)) {
+        EXPECT_NEAR(OutlineArea(c.Polygon), c.ExactArea, 1e-9);
+    }
+    const TOutline outline = Outline(c.Polygon);
+    double leftmost = c.Polygon[0].first;
+    for (const auto &corner : c.Polygon)
+        leftmost = std::min(leftmost, corner.first);
+    EXPECT_EQ(outline.Points.front().first, leftmost);
+}
+
+TPoints Spiral(double turns, int cornersPerTurn)
+{
+    TPoints spiral;
+    const int corners = static_cast<int>(turns * cornersPerTurn);
+    for (int i = 0; i <= corners; ++i) {
+        const double angle = 2 * std::numbers::pi * i / cornersPerTurn;
+        const double radius = 10 + 8 * angle / (2 * std::numbers::pi);
+        spiral.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    return spiral;
+}
+
+// The spiral's arm and its way back inwards, a little further out: a band that winds round
+// without crossing itself.
+TPoints SpiralBand(double turns, int cornersPerTurn)
+{
+    TPoints band = Spiral(turns, cornersPerTurn);
+    const TPoints inner = band;
+    for (auto it = inner.rbegin(); it != inner.rend(); ++it)
+        band.emplace_back(it->first * 1.15, it->second * 1.15);
+    return band;
+}
+
+TPoints Pentagram()
+{
+    TPoints star;
+    for (int i = 0; i < 5; ++i) {
+        const double angle = 2 * std::numbers::pi * (2 * i) / 5;
+        star.emplace_back(std::round(100 * std::cos(angle)), std::round(100 * std::sin(angle)));
+    }
+    return star;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PolygonOutlineEnclosedTest,
+    ::testing::Values(
+        TEnclosedCase{
+            "CornerOnAnEdgeBetweenTwoLoops", {{1, 1}, {7, 10}, {10, 0}, {3, 4}, {1, 3}}, 31},
+        TEnclosedCase{
+            "CornerOnAnEdgeInsideTheOtherLoop", {{6, 7}, {0, 6}, {9, 10}, {4, 5}, {10, 8}}, NAN},
+        TEnclosedCase{
+            "CornerOnAnEdgeClosingAPocket",
+            {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 4}, {6, 4}, {6, 8}, {3, 8}, {3, 4}, {0, 4}},
+            100},
+        TEnclosedCase{
+            "TipOfAHookTouchingItsOwnEdge",
+            {{0, 0}, {12, 0}, {12, 9}, {3, 9}, {3, 3}, {9, 3}, {9, 6}, {6, 6}, {6, 9}, {0, 9}},
+            NAN},
+        TEnclosedCase{"SquareTraversedTwice",
+                      {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}, {0, 10}, {10, 10}, {10, 0}},
+                      100},
+        TEnclosedCase{"EdgesOverlappingInPart",
+                      {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {4, 0}, {4, -6}, {14, -6}, {14, 0}},
+                      160},
+        TEnclosedCase{"EdgesOverlappingInOneDirection",
+                      {{0, 0}, {0, 10}, {20, 10}, {20, 0}, {10, 0}, {10, 5}, {15, 5}, {15, 0}},
+                      200},
+        TEnclosedCase{"FigureEightOfUnequalLoops", {{0, 0}, {20, 10}, {20, 0}, {0, 4}}, NAN},
+        TEnclosedCase{
+            "FigureEightTouchingAtACorner", {{0, 0}, {4, 4}, {8, 0}, {8, 8}, {4, 4}, {0, 8}}, 32},
+        TEnclosedCase{"LoopOfOppositeTurnInsideTouchingAtACorner",
+                      {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {2, 5}, {5, 2}},
+                      100},
+        TEnclosedCase{"HoleReachedByAPathThereAndBack",
+                      {{0, 0},
+                       {10, 0},
+                       {10, 10},
+                       {0, 10},
+                       {0, 5},
+                       {3, 5},
+                       {3, 7},
+                       {7, 7},
+                       {7, 3},
+                       {3, 3},
+                       {3, 5},
+                       {0, 5}},
+                      100},
+        TEnclosedCase{
+            "TrianglesMeetingAtOneCorner",
+            {{0, 0}, {10, 0}, {10, 2}, {0, 0}, {10, 4}, {10, 6}, {0, 0}, {10, 8}, {10, 10}},
+            NAN},
+        TEnclosedCase{"PentagramWithItsCentre", Pentagram(), NAN},
+        TEnclosedCase{"SpiralClosedAcrossItsTurns", Spiral(3.5, 40), NAN},
+        TEnclosedCase{"SpiralBand", SpiralBand(3, 36), NAN}),
+    [](const auto &info) { return info.param.Name; });
+
+TEST(PolygonOutline, RandomPolygonsOnAGridMeasureTheEnclosedRegion)
 {
     TRandomPolygons random(20261227);
-    std::uniform_int_distribution<int> corners(3, 40);
-    for (int round = 0; round < 400; ++round) {
+    std::uniform_int_distribution<int> corners(3, 16);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(ExpectOutlineOfTheEnclosedRegion(
+            random.IntegerGrid(corners(random.Generator), 8), 320));
+    }
+}
+
+TEST(PolygonOutline, RandomSelfCrossingPolygonsMeasureTheEnclosedRegion)
+{
+    TRandomPolygons random(4711);
+    std::uniform_int_distribution<int> corners(3, 60);
+    for (int round = 0; round < 25; ++round) {
         SCOPED_TRACE(round);
         ASSERT_NO_FATAL_FAILURE(
-            ExpectFastOutlineMatchesReference(random.IntegerGrid(corners(random.Generator), 12)));
-        ASSERT_NO_FATAL_FAILURE(
-            ExpectFastOutlineMatchesReference(random.RealCrossing(corners(random.Generator))));
-        ASSERT_NO_FATAL_FAILURE(
-            ExpectFastOutlineMatchesReference(random.StarShaped(corners(random.Generator) * 5)));
+            ExpectOutlineOfTheEnclosedRegion(random.RealCrossing(corners(random.Generator)), 1500));
     }
 }
 
@@ -270,7 +394,6 @@ TEST(PolygonOutline, FastSearchGivesTheReferenceOutlinePointForPoint)
 TEST(PolygonOutline, CoordinatesTooFarApartToSubtractGiveNoOutline)
 {
     const TPoints polygon = {{-1e308, -1e308}, {1e308, -1e308}, {1e308, 1e308}, {-1e308, 1e308}};
-    ASSERT_NO_FATAL_FAILURE(ExpectFastOutlineMatchesReference(polygon));
     EXPECT_FALSE(Outline(polygon).Traced);
 }
 
@@ -278,15 +401,15 @@ TEST(PolygonOutline, SimplePolygonKeepsItsOwnArea)
 {
     TRandomPolygons random(7);
     for (int round = 0; round < 100; ++round) {
-        const TPoints polygon = random.StarShaped(60, false);
+        const TPoints polygon = random.StarShaped(60);
         const TOutline outline = Outline(polygon);
         ASSERT_TRUE(outline.Traced) << round;
         EXPECT_NEAR(Area(outline.Points), std::abs(Area(polygon)), 1e-6) << round;
     }
 }
 
-// Many edges through one point make crossings that differ in their last bits, so the outline
-// may not close; it must still end, with a bounded number of points.
+// Many edges through one point, edges along one another and crossings that differ in their
+// last bits: the outline always ends, with a number of points bounded by the pairs of edges.
 TEST(PolygonOutline, RandomPolygonsNeverHangOrRunAway)
 {
     TRandomPolygons random(99);

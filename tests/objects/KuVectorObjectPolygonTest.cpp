@@ -32,6 +32,18 @@ TEST_F(PolygonTest, MeasuresAreaOfTheOutlinePerimeterAndCorners)
         {"bow tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, 50, 20 + 2 * diagonal, 4, 0},
         {"corners on a line", {{0, 0}, {5, 0}, {10, 0}}, 0, 20, 3, 0},
         {"two corners", {{0, 0}, {3, 4}}, 0, 10, 2, 0},
+        {"corner on another edge",
+         {{1, 1}, {7, 10}, {10, 0}, {3, 4}, {1, 3}},
+         31,
+         std::sqrt(117.0) + std::sqrt(109.0) + std::sqrt(65.0) + std::sqrt(5.0) + 2,
+         5,
+         27},
+        {"square gone round twice",
+         {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}, {0, 10}, {10, 10}, {10, 0}},
+         100,
+         80,
+         8,
+         200},
     };
     for (const TMeasureCase &c : cases) {
         auto *polygon = Make<TKuVectorObjectPolygon>(draw, c.points);
