@@ -114,7 +114,8 @@ bool TKuVectorDraw::LoadFromFile(const QString &fileName, TLoadMode mode)
 bool TKuVectorDraw::LoadFromUtf8(QByteArray text, TLoadMode mode)
 {
     rapidjson::Document document;
-    if (!JsonText::ParseInPlace(text.data(), size_t(text.size()), document) || !document.IsObject()) {
+    if (!JsonText::ParseInPlace(text.data(), size_t(text.size()), document) ||
+        !document.IsObject()) {
         ReportInvalidContent("#1048", QString());
         return false;
     }
@@ -202,7 +203,7 @@ void TKuVectorDraw::ReadCalibrationAndObjects(const TJSONObject &root)
 bool TKuVectorDraw::ApplyCalibrationIfSound(const QString &unit, double imageDistance,
                                             double realDistance)
 {
-    if (!IsSoundCalibration(imageDistance, realDistance))
+    if (!IsSoundCalibration(unit, imageDistance, realDistance))
         return false;
     if (FormScale != nullptr) {
         FormScale->SetUnit(unit);

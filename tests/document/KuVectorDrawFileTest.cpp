@@ -485,8 +485,8 @@ TEST_P(FileCalibrationTest, OnlyASoundCalibrationIsApplied)
 INSTANTIATE_TEST_SUITE_P(
     Table, FileCalibrationTest,
     ::testing::Values(CalibrationCase{"Calibrated", "250.0", "10.0", true},
-                      CalibrationCase{"Uncalibrated", "0.0", "0.0", true},
-                      CalibrationCase{"NoRealDistance", "250.0", "0.0", true},
+                      CalibrationCase{"MillimetresWithoutDistances", "0.0", "0.0", false},
+                      CalibrationCase{"MillimetresWithoutRealDistance", "250.0", "0.0", false},
                       CalibrationCase{"ZeroPixelsPerUnit", "0.0", "10.0", false},
                       CalibrationCase{"NegativeImageDistance", "-250.0", "10.0", false},
                       CalibrationCase{"NegativeRealDistance", "250.0", "-10.0", false},
@@ -496,6 +496,21 @@ INSTANTIATE_TEST_SUITE_P(
                       CalibrationCase{"PixelsPerUnitRoundedToZero", "1e-300", "1e300", false},
                       CalibrationCase{"LargestRealDistance", "250.0", "1.0E38", true}),
     [](const ::testing::TestParamInfo<CalibrationCase> &info) { return info.param.Name; });
+
+// Without a real distance every value shows in pixels, which only the pixel unit says.
+TEST_F(MeasurementFileTest, UncalibratedDrawingLoadsInPixels)
+{
+    for (const char *unit : {"", "px"}) {
+        form.SetUnit(QStringLiteral("cm"));
+        std::string text = FileText(Element("Line", Point(1, 1) + "," + Point(5, 5)));
+        text.replace(text.find("\"Unit\":\"mm\""), 11, std::string("\"Unit\":\"") + unit + "\"");
+        text.replace(text.find("\"10.0\""), 6, "\"0.0\"");
+        ASSERT_TRUE(Load(text));
+        EXPECT_EQ(form.Unit(), QStringLiteral("px")) << unit;
+        EXPECT_EQ(form.RealDistance(), 0.0) << unit;
+    }
+    EXPECT_TRUE(ReportedCodes().isEmpty());
+}
 
 TEST_F(MeasurementFileTest, UnreadableCalibrationLoadsNoObjects)
 {
