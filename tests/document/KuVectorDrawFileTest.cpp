@@ -540,6 +540,8 @@ TEST_F(MeasurementFileTest, Utf8FileWithByteOrderMarkLoads)
 TEST_F(MeasurementFileTest, TextOutsideAsciiIsSavedAsUtf8WithByteOrderMark)
 {
     form.SetUnit(QStringLiteral("µm"));
+    form.SetImageDistance(2);
+    form.SetRealDistance(1);
     ASSERT_TRUE(draw.SaveToFile(Path(), false, QString(), QByteArray()));
     const QByteArray bytes = ReadFile();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF{\"Type\""));
@@ -695,6 +697,20 @@ void DrawWithTheTools(DrawingSurface &surface)
     QCoreApplication::sendEvent(surface.view.viewport(), &doubleClick);
     surface.Release(QPointF(140, 120));
     draw.SetKuVectorInsertMode(vimSelect);
+}
+
+TEST_F(MeasurementFileTest, UncalibratedDrawingIsSavedAgainAsItWasRead)
+{
+    new TKuVectorObjectLine(&draw, TPointD(1.25, 2.5), TPointD(30.75, 40.125), false);
+    ASSERT_TRUE(draw.SaveToFile(Path(QStringLiteral("first.zlt")), false, QString(), QByteArray()));
+    const QByteArray first = ReadFile(QStringLiteral("first.zlt"));
+
+    DrawingSurface again;
+    ASSERT_TRUE(again.draw->LoadFromFile(Path(QStringLiteral("first.zlt"))));
+    ASSERT_TRUE(
+        again.draw->SaveToFile(Path(QStringLiteral("second.zlt")), false, QString(), QByteArray()));
+    EXPECT_EQ(ReadFile(QStringLiteral("second.zlt")).toStdString(), first.toStdString());
+    EXPECT_TRUE(ReportedCodes().isEmpty()) << LastReportText().toStdString();
 }
 
 TEST_F(MeasurementFileTest, TurnedObjectsAreSavedAgainAsTheyWereRead)
