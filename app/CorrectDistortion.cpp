@@ -6,6 +6,7 @@
 #include "document/FrameKuVectorBox.h"
 #include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
+#include "foundation/DrawingCalibration.h"
 #include "foundation/VeltisSettings.h"
 #include "geometry/HomographyFMX.h"
 #include "objects/KuVectorObjectPolygon.h"
@@ -334,11 +335,21 @@ bool TFormCorrectDistortion::ApplyCorrection()
                             TModalIcon::Error);
         return false;
     }
+    const TReferenceLine line = {
+        float(homography.ResultCorners[1].x()), float(homography.ResultCorners[1].y()),
+        float(homography.ResultCorners[2].x()), float(homography.ResultCorners[2].y())};
+    const QString unit = m_frame->UnitText();
+    if (!IsSoundCalibration(unit, std::hypot(line.x2 - line.x1, line.y2 - line.y1), realWidth)) {
+        Modal().ShowMessage(_("Error"),
+                            _("The real width gives more than %1 pixels per unit. Enter a larger "
+                              "width, or choose a smaller unit.")
+                                .arg(UserLocale().toString(LargestCalibrationValue, 'g', 15)),
+                            TModalIcon::Error);
+        return false;
+    }
     ResultPicture = std::move(corrected);
-    ReferenceLine = {float(homography.ResultCorners[1].x()), float(homography.ResultCorners[1].y()),
-                     float(homography.ResultCorners[2].x()),
-                     float(homography.ResultCorners[2].y())};
-    Unit = m_frame->UnitText();
+    ReferenceLine = line;
+    Unit = unit;
     RealWidth = realWidth;
     return true;
 }

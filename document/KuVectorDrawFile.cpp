@@ -42,9 +42,12 @@ void AddBoolText(TJSONObject &json, const char *name, bool value)
 
 } // namespace
 
+// A calibration without a unit is written as the pixels that reading it gives, so that a file
+// read and saved again stays as it was.
 void TKuVectorDraw::AddCalibrationPairs(TJSONObject &root)
 {
-    root.AddString("Unit", FormScale != nullptr ? FormScale->Unit() : QString());
+    const QString unit = FormScale != nullptr ? FormScale->Unit() : QString();
+    root.AddString("Unit", unit.isEmpty() ? QStringLiteral("px") : unit);
     root.AddDoubleText("ImageDistance", FormScale != nullptr ? FormScale->ImageDistance() : 0.0);
     root.AddDoubleText("RealDistance", FormScale != nullptr ? FormScale->RealDistance() : 0.0);
 }
@@ -225,7 +228,7 @@ QString TKuVectorDraw::RefusedCalibrationText(const QString &unit, double imageD
 bool TKuVectorDraw::ApplyCalibrationIfSound(const QString &unit, double imageDistance,
                                             double realDistance)
 {
-    if (!IsSoundCalibration(imageDistance, realDistance))
+    if (!IsSoundCalibration(unit, imageDistance, realDistance))
         return false;
     if (FormScale != nullptr) {
         FormScale->SetUnit(unit);

@@ -191,7 +191,7 @@ bool TFormScale::ReadInput()
         if (realDistance == 0)
             return Refuse(TRefusal::ZeroRealDistance);
     }
-    if (!IsSoundCalibration(*imageDistance, realDistance))
+    if (!IsSoundCalibration(unit, *imageDistance, realDistance))
         return Refuse(TRefusal::CalibrationOutOfRange);
 
     m_unit = unit;

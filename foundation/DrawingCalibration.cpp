@@ -14,13 +14,13 @@ const IDrawingCalibration *registeredCalibration = nullptr;
 
 } // namespace
 
-bool IsSoundCalibration(double imageDistance, double realDistance)
+bool IsSoundCalibration(const QString &unit, double imageDistance, double realDistance)
 {
     if (!std::isfinite(imageDistance) || !std::isfinite(realDistance) || imageDistance < 0 ||
         realDistance < 0)
         return false;
     if (realDistance == 0)
-        return true;
+        return unit.isEmpty() || unit == QLatin1String("px");
     const double pixelsPerUnit = imageDistance / realDistance;
     return pixelsPerUnit > 0 && pixelsPerUnit <= LargestCalibrationValue;
 }

@@ -15,11 +15,11 @@ public:
 // unit that any calibration may give.
 inline constexpr double LargestCalibrationValue = 1e38;
 
-// Whether imageDistance pixels = realDistance units is a calibration that shows every value
-// finite and in its unit: both lengths finite and not negative, and pixels per unit above 0 and
-// at most LargestCalibrationValue. A real distance of 0 is the uncalibrated state (one unit per
-// pixel), sound whatever the image distance.
-bool IsSoundCalibration(double imageDistance, double realDistance);
+// Whether imageDistance pixels = realDistance units of unit is a calibration that shows every
+// value finite and in its unit: both lengths finite and not negative, and pixels per unit above
+// 0 and at most LargestCalibrationValue. A real distance of 0 is the uncalibrated state, which
+// shows pixels: sound whatever the image distance, but only in the unit "px" (or none).
+bool IsSoundCalibration(const QString &unit, double imageDistance, double realDistance);
 
 void SetDrawingCalibration(const IDrawingCalibration *calibration);
 // The registered calibration, or a fixed one of 1 pixel per unit and "px".

@@ -160,6 +160,9 @@ TEST_F(DefaultRuler, DamagedRulerFilePlacesNothing)
         "{\"Ruler\":[" + ruler +
             "],\"Unit\":\"mm\",\"ImageDistance\":\"1e300\",\"RealDistance\":\"1e-300\","
             "\"ShowRuler\":true}",
+        "{\"Ruler\":[" + ruler +
+            "],\"Unit\":\"mm\",\"ImageDistance\":\"89.0\",\"RealDistance\":\"0.0\","
+            "\"ShowRuler\":true}",
     };
     for (const QByteArray &content : files) {
         draw->Clear();

@@ -45,16 +45,17 @@ protected:
     }
 
     // The user puts the corners on the sheet, enters 20 by 10 in the unit and presses Apply.
-    TDialogAnswer CornersOnTheSheet(const QString &unit)
+    TDialogAnswer CornersOnTheSheet(const QString &unit, const QString &width = "20",
+                                    const QString &height = "10")
     {
-        return [unit](QDialog *) {
+        return [unit, width, height](QDialog *) {
             TFormCorrectDistortion &dialog = *FormCorrectDistortion;
             const std::array<QPointF, 4> corners = {QPointF(100, 100), QPointF(300, 100),
                                                     QPointF(300, 200), QPointF(100, 200)};
             for (int i = 0; i < 4; ++i)
                 dialog.CornerPolygon()->SetMarkerPoint(i, corners[i].x(), corners[i].y());
-            dialog.EditRealWidth->setText("20");
-            dialog.EditRealHeight->setText("10");
+            dialog.EditRealWidth->setText(width);
+            dialog.EditRealHeight->setText(height);
             dialog.ComboEditUnit->setCurrentText(unit);
             dialog.ButtonApply->click();
             return dialog.result();
@@ -115,6 +116,22 @@ TEST_F(PerspectiveCorrectionCommand, RulerAlongTheBottomEdgeCalibratesWithTheRea
     Insert(new TKuVectorObjectLine(draw, {edge.x1, edge.y1 - 50}, {edge.x1 + 100, edge.y1 - 50},
                                    false));
     EXPECT_EQ(RowValue(0, "Length"), "10.00");
+}
+
+// 200 pixels for 1e-37 mm would be 2e39 pixels per millimetre, more than any calibration takes.
+TEST_F(PerspectiveCorrectionCommand, SizeBeyondTheCalibrationsBoundIsRefused)
+{
+    SetPhotoOfASheet();
+    DialogAnswers.push_back(CornersOnTheSheet("mm", "1e-37", "5e-38"));
+    form->ActionShowCorrectDistortionExecute();
+
+    EXPECT_EQ(frame->BackgroundBitmap().size(), QSize(400, 300));
+    EXPECT_EQ(Ruler(), nullptr);
+    EXPECT_EQ(frame->UnitText(), "px");
+    EXPECT_DOUBLE_EQ(frame->PixelsPerUnit(), 1);
+    const auto messages = modal.CallsOf(ScriptedModalInteraction::TCallKind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].Text.contains("pixels per unit")) << messages[0].Text.toStdString();
 }
 
 TEST_F(PerspectiveCorrectionCommand, EarlierRulerMakesWayForTheNewOne)

@@ -147,6 +147,20 @@ TEST_F(ClipboardTest, RulerWithUnsoundCalibrationComesWithoutIt)
     EXPECT_EQ(scaleChanges, 0);
 }
 
+TEST_F(ClipboardTest, RulerInMillimetresWithoutRealDistanceComesWithoutItsCalibration)
+{
+    form.SetUnit(QStringLiteral("cm"));
+    SetClipboardText("{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"Unit\":\"mm\","
+                     "\"ImageDistance\":\"100.0\",\"RealDistance\":\"0.0\",\"VectorObjects\":[" +
+                     Element("Scale", Point(0, 0) + "," + Point(100, 0)) + "]}");
+    int scaleChanges = 0;
+    draw.OnScaleChanged = [&](QObject *) { ++scaleChanges; };
+    ASSERT_TRUE(draw.PasteFromClipBoard());
+    EXPECT_EQ(draw.GetScaleIndex(), 0);
+    EXPECT_EQ(form.Unit(), QStringLiteral("cm"));
+    EXPECT_EQ(scaleChanges, 0);
+}
+
 TEST_F(ClipboardTest, RulerWithInfinitePixelsPerUnitComesWithoutItsCalibration)
 {
     form.SetUnit(QStringLiteral("cm"));

@@ -485,8 +485,8 @@ TEST_P(FileCalibrationTest, OnlyASoundCalibrationIsApplied)
 INSTANTIATE_TEST_SUITE_P(
     Table, FileCalibrationTest,
     ::testing::Values(CalibrationCase{"Calibrated", "250.0", "10.0", true},
-                      CalibrationCase{"Uncalibrated", "0.0", "0.0", true},
-                      CalibrationCase{"NoRealDistance", "250.0", "0.0", true},
+                      CalibrationCase{"MillimetresWithoutDistances", "0.0", "0.0", false},
+                      CalibrationCase{"MillimetresWithoutRealDistance", "250.0", "0.0", false},
                       CalibrationCase{"ZeroPixelsPerUnit", "0.0", "10.0", false},
                       CalibrationCase{"NegativeImageDistance", "-250.0", "10.0", false},
                       CalibrationCase{"NegativeRealDistance", "250.0", "-10.0", false},
@@ -496,6 +496,21 @@ INSTANTIATE_TEST_SUITE_P(
                       CalibrationCase{"PixelsPerUnitRoundedToZero", "1e-300", "1e300", false},
                       CalibrationCase{"LargestRealDistance", "250.0", "1.0E38", true}),
     [](const ::testing::TestParamInfo<CalibrationCase> &info) { return info.param.Name; });
+
+// Without a real distance every value shows in pixels, which only the pixel unit says.
+TEST_F(MeasurementFileTest, UncalibratedDrawingLoadsInPixels)
+{
+    for (const char *unit : {"", "px"}) {
+        form.SetUnit(QStringLiteral("cm"));
+        std::string text = FileText(Element("Line", Point(1, 1) + "," + Point(5, 5)));
+        text.replace(text.find("\"Unit\":\"mm\""), 11, std::string("\"Unit\":\"") + unit + "\"");
+        text.replace(text.find("\"10.0\""), 6, "\"0.0\"");
+        ASSERT_TRUE(Load(text));
+        EXPECT_EQ(form.Unit(), QStringLiteral("px")) << unit;
+        EXPECT_EQ(form.RealDistance(), 0.0) << unit;
+    }
+    EXPECT_TRUE(ReportedCodes().isEmpty());
+}
 
 TEST_F(MeasurementFileTest, UnreadableCalibrationLoadsNoObjects)
 {
@@ -525,6 +540,8 @@ TEST_F(MeasurementFileTest, Utf8FileWithByteOrderMarkLoads)
 TEST_F(MeasurementFileTest, TextOutsideAsciiIsSavedAsUtf8WithByteOrderMark)
 {
     form.SetUnit(QStringLiteral("µm"));
+    form.SetImageDistance(2);
+    form.SetRealDistance(1);
     ASSERT_TRUE(draw.SaveToFile(Path(), false, QString(), QByteArray()));
     const QByteArray bytes = ReadFile();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF{\"Type\""));
@@ -680,6 +697,20 @@ void DrawWithTheTools(DrawingSurface &surface)
     QCoreApplication::sendEvent(surface.view.viewport(), &doubleClick);
     surface.Release(QPointF(140, 120));
     draw.SetKuVectorInsertMode(vimSelect);
+}
+
+TEST_F(MeasurementFileTest, UncalibratedDrawingIsSavedAgainAsItWasRead)
+{
+    new TKuVectorObjectLine(&draw, TPointD(1.25, 2.5), TPointD(30.75, 40.125), false);
+    ASSERT_TRUE(draw.SaveToFile(Path(QStringLiteral("first.zlt")), false, QString(), QByteArray()));
+    const QByteArray first = ReadFile(QStringLiteral("first.zlt"));
+
+    DrawingSurface again;
+    ASSERT_TRUE(again.draw->LoadFromFile(Path(QStringLiteral("first.zlt"))));
+    ASSERT_TRUE(
+        again.draw->SaveToFile(Path(QStringLiteral("second.zlt")), false, QString(), QByteArray()));
+    EXPECT_EQ(ReadFile(QStringLiteral("second.zlt")).toStdString(), first.toStdString());
+    EXPECT_TRUE(ReportedCodes().isEmpty()) << LastReportText().toStdString();
 }
 
 TEST_F(MeasurementFileTest, TurnedObjectsAreSavedAgainAsTheyWereRead)
