@@ -2,6 +2,7 @@
 
 #include "common/UnwritableFolder.h"
 
+#include "common/CaseName.h"
 #include "objects/KuVectorObjectLine.h"
 #include "objects/KuVectorObjectRectangle.h"
 #include "objects/KuVectorObjectScale.h"
@@ -76,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(Table, FileVersionTest,
                          ::testing::Values(VersionCase{"\"100\"", true}, VersionCase{"100", true},
                                            VersionCase{"\"101\"", false},
                                            VersionCase{"\"abc\"", false},
-                                           VersionCase{"100.0", false}));
+                                           VersionCase{"100.0", false}),
+                         [](const auto &info) {
+                             return CaseName(info.param.Version[0] == '"' ? "Text" : "Number",
+                                             info.param.Version);
+                         });
 
 TEST_F(MeasurementFileTest, TypeIsComparedWithItsLetterCase)
 {
@@ -290,13 +295,13 @@ TEST_P(FileCalibrationTest, OnlyASoundCalibrationIsApplied)
     EXPECT_EQ(draw.GetObjectCount(), 1); // the objects load either way
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FileCalibrationTest,
-                         ::testing::Values(CalibrationCase{"250.0", "10.0", true},
-                                           CalibrationCase{"0.0", "0.0", true},
-                                           CalibrationCase{"250.0", "0.0", true},
-                                           CalibrationCase{"0.0", "10.0", false},
-                                           CalibrationCase{"-250.0", "10.0", false},
-                                           CalibrationCase{"250.0", "-10.0", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileCalibrationTest,
+    ::testing::Values(CalibrationCase{"250.0", "10.0", true}, CalibrationCase{"0.0", "0.0", true},
+                      CalibrationCase{"250.0", "0.0", true}, CalibrationCase{"0.0", "10.0", false},
+                      CalibrationCase{"-250.0", "10.0", false},
+                      CalibrationCase{"250.0", "-10.0", false}),
+    [](const auto &info) { return CaseName(info.param.ImageDistance, info.param.RealDistance); });
 
 TEST_F(MeasurementFileTest, UnreadableCalibrationLoadsNoObjects)
 {
