@@ -4,6 +4,7 @@
 #include "platform/TextFileSaving.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <SimpleIni.h>
 
@@ -23,12 +24,20 @@ std::string Utf8(const QString &text)
     return text.toStdString();
 }
 
+// The text as SimpleIni holds it. A byte-order mark there is a character of a name or value
+// (the file's own mark went when the file was decoded), so it is kept, not skipped.
+QString FromUtf8(const char *text)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text));
+}
+
 QStringList NamesInFileOrder(CSimpleIniA::TNamesDepend names)
 {
     names.sort(CSimpleIniA::Entry::LoadOrder());
     QStringList result;
     for (const auto &entry : names)
-        result << QString::fromUtf8(entry.pItem);
+        result << FromUtf8(entry.pItem);
     return result;
 }
 
@@ -103,7 +112,7 @@ std::optional<QString> IniFile::Value(const QString &section, const QString &key
     const char *value = m_data->Ini.GetValue(Utf8(section).c_str(), Utf8(key).c_str(), nullptr);
     if (!value)
         return std::nullopt;
-    return QString::fromUtf8(value);
+    return FromUtf8(value);
 }
 
 QString IniFile::ReadString(const QString &section, const QString &key,

@@ -1,5 +1,6 @@
 #include "app/AutoUpdate.h"
 #include "LocalHttpServer.h"
+#include "common/CaseName.h"
 #include "foundation/Brevix.h"
 #include "platform/ScriptedModalInteraction.h"
 
@@ -87,7 +88,8 @@ TEST_P(UpToDateVersions, EqualOrOlderServerVersionIsNotOffered)
     EXPECT_FALSE(dialog.ButtonUpdate->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, UpToDateVersions, ::testing::Values("", "0.0.0.1"));
+INSTANTIATE_TEST_SUITE_P(Versions, UpToDateVersions, ::testing::Values("", "0.0.0.1"),
+                         [](const auto &info) { return CaseName(info.param); });
 
 TEST_F(AutoUpdateDialog, FailedCheckAddsTheMessageWithoutClearingTheMemo)
 {
@@ -187,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Addresses, NewsPages,
                                            TNewsPageCase{"http://host/news.html", true},
                                            TNewsPageCase{"file:///etc/passwd", false},
                                            TNewsPageCase{"/usr/bin/xterm", false},
-                                           TNewsPageCase{"", false}));
+                                           TNewsPageCase{"", false}),
+                         [](const auto &info) { return CaseName(info.param.Address); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/AutoUpdater.h"
 #include "LocalHttpServer.h"
+#include "common/CaseName.h"
 #include "foundation/Brevix.h"
 #include "platform/Translation.h"
 
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TParseCase{"", {5, 6, 7, 8}, false, {5, 6, 7, 8}},
                       TParseCase{"a.b.c.d", {5, 6, 7, 8}, true, {0, 0, 0, 0}},
                       // Each remainder is cut to 16 characters: the later dots are lost.
-                      TParseCase{"1.22222222222222222.3.4", {5, 6, 7, 8}, true, {1, 6, 7, 8}}));
+                      TParseCase{"1.22222222222222222.3.4", {5, 6, 7, 8}, true, {1, 6, 7, 8}}),
+    [](const auto &info) { return CaseName(info.param.Text); });
 
 struct TCompareCase {
     TVersion Current;
@@ -62,7 +64,11 @@ INSTANTIATE_TEST_SUITE_P(Versions, NewVersionCases,
                                            TCompareCase{{3, 1, 0, 0}, {3, 1, 0, 0}, false},
                                            TCompareCase{{3, 2, 0, 0}, {3, 1, 9, 9}, false},
                                            TCompareCase{{1, 9, 9, 9}, {2, 0, 0, 0}, true},
-                                           TCompareCase{{0, 0, 0, 0}, {0, 0, 0, 1}, true}));
+                                           TCompareCase{{0, 0, 0, 0}, {0, 0, 0, 1}, true}),
+                         [](const auto &info) {
+                             return CaseName(TAutoUpdater::VersionToText(info.param.Current), "To",
+                                             TAutoUpdater::VersionToText(info.param.Latest));
+                         });
 
 TEST(AutoUpdater, VersionTextJoinsTheFourNumbers)
 {

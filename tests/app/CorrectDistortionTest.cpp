@@ -1,6 +1,7 @@
 #include "app/CorrectDistortion.h"
 #include "DialogRunnerScript.h"
 #include "app/ColorComboBox.h"
+#include "common/CaseName.h"
 #include "document/FrameKuVectorBox.h"
 #include "document/KuVectorDraw.h"
 #include "foundation/Brevix.h"
@@ -94,22 +95,22 @@ TEST_P(TargetSizes, RectangleKeepsTheAreaAndTakesTheRealProportions)
 constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TargetSizes,
-                         ::testing::Values(TSizeCase{20, 10, 20000, QSize(200, 100)},
-                                           TSizeCase{10, 20, 20000, QSize(100, 200)},
-                                           TSizeCase{1, 1, 20000, QSize(141, 141)},
-                                           TSizeCase{0, 10, 20000, std::nullopt},
-                                           TSizeCase{10, 0, 20000, std::nullopt},
-                                           TSizeCase{-20, 10, 20000, std::nullopt},
-                                           TSizeCase{-20, -10, 20000, std::nullopt},
-                                           TSizeCase{Inf, 10, 20000, std::nullopt},
-                                           TSizeCase{NaN, 10, 20000, std::nullopt},
-                                           TSizeCase{20, 10, 0, std::nullopt},
-                                           TSizeCase{20, 10, NaN, std::nullopt},
-                                           // Too flat: the height would be below one pixel.
-                                           TSizeCase{1e12, 1, 20000, std::nullopt},
-                                           // Too long: the width would leave the 32-bit range.
-                                           TSizeCase{1e20, 1, 1e6, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, TargetSizes,
+    ::testing::Values(
+        TSizeCase{20, 10, 20000, QSize(200, 100)}, TSizeCase{10, 20, 20000, QSize(100, 200)},
+        TSizeCase{1, 1, 20000, QSize(141, 141)}, TSizeCase{0, 10, 20000, std::nullopt},
+        TSizeCase{10, 0, 20000, std::nullopt}, TSizeCase{-20, 10, 20000, std::nullopt},
+        TSizeCase{-20, -10, 20000, std::nullopt}, TSizeCase{Inf, 10, 20000, std::nullopt},
+        TSizeCase{NaN, 10, 20000, std::nullopt}, TSizeCase{20, 10, 0, std::nullopt},
+        TSizeCase{20, 10, NaN, std::nullopt},
+        // Too flat: the height would be below one pixel.
+        TSizeCase{1e12, 1, 20000, std::nullopt},
+        // Too long: the width would leave the 32-bit range.
+        TSizeCase{1e20, 1, 1e6, std::nullopt}),
+    [](const auto &info) {
+        return CaseName(info.param.RealWidth, info.param.RealHeight, info.param.Area);
+    });
 
 TEST_F(CorrectDistortionTest, UprightRectangleGivesABottomReferenceLineOfItsWidth)
 {
@@ -212,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, RefusedApply,
     ::testing::Values(TRefusedCase{"", "10", false}, TRefusedCase{"20", "", false},
                       TRefusedCase{"abc", "10", false}, TRefusedCase{"0", "10", true},
-                      TRefusedCase{"-20", "10", true}, TRefusedCase{"20", "0", true}));
+                      TRefusedCase{"-20", "10", true}, TRefusedCase{"20", "0", true}),
+    [](const auto &info) { return CaseName(info.param.Width, info.param.Height); });
 
 TEST_F(CorrectDistortionTest, TetragonWithoutAreaIsReported)
 {
@@ -268,7 +270,8 @@ TEST_P(ZoomEntries, TypedZoomIsClampedToTheTrackBarsRange)
 INSTANTIATE_TEST_SUITE_P(Entries, ZoomEntries,
                          ::testing::Values(TZoomEntryCase{"5000", 10.2329, "1023.29"},
                                            TZoomEntryCase{"1", 0.1, "10.00"},
-                                           TZoomEntryCase{"50", 0.5, "50.00"}));
+                                           TZoomEntryCase{"50", 0.5, "50.00"}),
+                         [](const auto &info) { return CaseName(info.param.Typed); });
 
 TEST_F(CorrectDistortionTest, TrackBarPositionIsTheZoomsLogarithm)
 {

@@ -1,6 +1,7 @@
 #include "app/PropertyEditor.h"
 #include "PropertyTestObject.h"
 #include "app/ColorComboBox.h"
+#include "common/CaseName.h"
 #include "common/TestCalibration.h"
 #include "foundation/KuObjectSettingsGlobal.h"
 #include "foundation/VeltisSettings.h"
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EditorKinds,
                                            TEditorKindCase{"ShowAutoText", "QComboBox", "Label"},
                                            TEditorKindCase{"StrokeColor", "ColorComboBox",
                                                            "Stroke"},
-                                           TEditorKindCase{"FontName", "QComboBox", "Font"}));
+                                           TEditorKindCase{"FontName", "QComboBox", "Font"}),
+                         [](const auto &info) { return CaseName(info.param.Name); });
 
 TEST_F(PropertyEditorTest, RowsFollowTheListAndKindsWithoutEditorGetNone)
 {
@@ -144,7 +146,14 @@ INSTANTIATE_TEST_SUITE_P(Units, LengthUnits,
                          ::testing::Values(TLengthCase{true, false, true, "20.00", "30", 300.0},
                                            TLengthCase{true, true, true, "200.00", "30", 30.0},
                                            TLengthCase{false, false, false, "200.00", "30", 30.0},
-                                           TLengthCase{true, false, true, "20.00", "0.5", 5.0}));
+                                           TLengthCase{true, false, true, "20.00", "0.5", 5.0}),
+                         [](const auto &info) {
+                             return CaseName(info.param.RealUnit ? "RealUnit" : "Pixels",
+                                             info.param.ValuesInPixels ? "ValuesInPixels"
+                                                                       : "ValuesInUnit",
+                                             info.param.BoxVisible ? "BoxShown" : "BoxHidden",
+                                             info.param.Typed);
+                         });
 
 TEST_F(PropertyEditorTest, AnglesAreNeverConverted)
 {
@@ -202,7 +211,8 @@ TEST_P(ChoiceIndexes, FirstItemStandsForTrue)
 
 INSTANTIATE_TEST_SUITE_P(Choices, ChoiceIndexes,
                          ::testing::Values(TChoiceCase{0, true}, TChoiceCase{1, false},
-                                           TChoiceCase{-1, false}));
+                                           TChoiceCase{-1, false}),
+                         [](const auto &info) { return CaseName(info.param.Index); });
 
 TEST_F(PropertyEditorTest, ColourAndFontChangesAreWrittenAndUpdateTheObject)
 {
@@ -238,7 +248,8 @@ TEST_P(IntegerTexts, IntegerTextThatIsNoNumberWritesZero)
 INSTANTIATE_TEST_SUITE_P(Texts, IntegerTexts,
                          ::testing::Values(TIntegerCase{"42", 42}, TIntegerCase{"-7", -7},
                                            TIntegerCase{"-", 0}, TIntegerCase{"12ab", 12},
-                                           TIntegerCase{"99999999999", 0}));
+                                           TIntegerCase{"99999999999", 0}),
+                         [](const auto &info) { return CaseName(info.param.Typed); });
 
 TEST_F(PropertyEditorTest, FloatTextThatIsNoNumberIsReportedAndNotWritten)
 {
@@ -337,6 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
     Reports, FontFamilies,
     ::testing::Values(TFontCase{{"Arial", "Arial", "ARIAL"}, {"Arial"}},
                       TFontCase{{"Arial", "Times", "Arial"}, {"Arial", "Times", "Arial"}},
-                      TFontCase{{"Zeta", "Alpha"}, {"Zeta", "Alpha"}}, TFontCase{{}, {}}));
+                      TFontCase{{"Zeta", "Alpha"}, {"Zeta", "Alpha"}}, TFontCase{{}, {}}),
+    [](const auto &info) { return CaseName(info.param.Reported.join(" ")); });
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "app/Credits.h"
 #include "app/Info.h"
 #include "app/TextInput.h"
+#include "common/CaseName.h"
 #include "foundation/Brevix.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, TextInputKeys,
                          ::testing::Values(TKeyCase{Qt::Key_Return, QDialog::Accepted},
                                            TKeyCase{Qt::Key_Enter, QDialog::Accepted},
                                            TKeyCase{Qt::Key_Escape, QDialog::Rejected},
-                                           TKeyCase{Qt::Key_A, -1}, TKeyCase{Qt::Key_Tab, -1}));
+                                           TKeyCase{Qt::Key_A, -1}, TKeyCase{Qt::Key_Tab, -1}),
+                         [](const auto &info) {
+                             return CaseName(QKeySequence(info.param.Key).toString());
+                         });
 
 TEST(TextInput, ExecuteReturnsTypedTextAfterEnterAndNothingAfterEscape)
 {
@@ -117,7 +122,8 @@ TEST_P(CreateImageSides, SidesStayWithinTenTo8192)
 INSTANTIATE_TEST_SUITE_P(Sides, CreateImageSides,
                          ::testing::Values(TSideCase{0, 10}, TSideCase{9, 10}, TSideCase{10, 10},
                                            TSideCase{8192, 8192}, TSideCase{8193, 8192},
-                                           TSideCase{100000, 8192}));
+                                           TSideCase{100000, 8192}),
+                         [](const auto &info) { return CaseName(info.param.Entered); });
 
 TEST(ColorComboBox, TypedColourIsTakenAndReportedOnce)
 {

@@ -1,4 +1,5 @@
 #include "app/SyncTrackBarEdit.h"
+#include "common/CaseName.h"
 #include "foundation/GlobalSettingsGuard.h"
 
 #include <QLineEdit>
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TrackBarPosition,
                          ::testing::Values(PositionCase{-100, 0.1, "10.00"},
                                            PositionCase{0, 1.0, "100.00"},
                                            PositionCase{50, 3.1623, "316.23"},
-                                           PositionCase{101, 10.2329, "1023.29"}));
+                                           PositionCase{101, 10.2329, "1023.29"}),
+                         [](const auto &info) { return CaseName(info.param.Position); });
 
 TEST_F(SyncTrackBarEditTest, StartsFromTheTrackBarPosition)
 {
@@ -78,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedZoom,
                          ::testing::Values(TypedCase{"5000", 10.2329, "1023.29"},
                                            TypedCase{"0", 0.1, "10.00"},
                                            TypedCase{"250", 2.5, "250.00"},
-                                           TypedCase{"33,5", 0.335, "33.50"}));
+                                           TypedCase{"33,5", 0.335, "33.50"}),
+                         [](const auto &info) { return CaseName(info.param.Typed); });
 
 TEST_F(SyncTrackBarEditTest, TypedValueMovesTheTrackBar)
 {

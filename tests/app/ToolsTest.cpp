@@ -2,6 +2,7 @@
 
 #include "app/ColorComboBox.h"
 #include "app/TextInput.h"
+#include "common/CaseName.h"
 #include "foundation/KuObjectSettingsGlobal.h"
 #include "objects/KuVectorObjectLine.h"
 #include "objects/KuVectorObjectRectangle.h"
@@ -316,7 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HintCase{"Insert Line | Insert Line, Ctrl", "a.jpg", " Insert Line, Ctrl"},
                       HintCase{"Load Background Image", "a.jpg", "Load Background Image"},
                       HintCase{"", "photo.png", "photo.png"},
-                      HintCase{"Short|", "photo.png", "photo.png"}, HintCase{"", "", ""}));
+                      HintCase{"Short|", "photo.png", "photo.png"}, HintCase{"", "", ""}),
+    [](const auto &info) { return CaseName(info.param.Hint, info.param.PictureName); });
 
 TEST_F(Tools, InsertButtonHintsCarryTheMultiInsertAdvice)
 {

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "common/CaseName.h"
 #include "objects/KuVectorObjectRectangle.h"
 
 #include <QGraphicsView>
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, WheelStep,
     ::testing::Values(WheelCase{"100", 120, "110.00"}, WheelCase{"400", 120, "425.00"},
                       WheelCase{"401", 120, "451.00"}, WheelCase{"105", -120, "80.00"},
-                      WheelCase{"10", -120, "10.00"}, WheelCase{"1000", 120, "1023.29"}));
+                      WheelCase{"10", -120, "10.00"}, WheelCase{"1000", 120, "1023.29"}),
+    [](const auto &info) { return CaseName(info.param.Before, info.param.Delta); });
 
 TEST_F(ZoomTimers, WheelOverTheWindowDoesNotScrollTheDrawing)
 {

@@ -1,5 +1,6 @@
 #include "ExifJpegBuilder.h"
 
+#include "common/CaseName.h"
 #include "document/FrameKuVectorBox.h"
 #include "document/Gexif.h"
 
@@ -49,7 +50,8 @@ TEST_P(ExifOrientationTest, OrientationTagGivesClockwiseTurn)
 INSTANTIATE_TEST_SUITE_P(Orientations, ExifOrientationTest,
                          ::testing::Values(OrientationCase{6, 90}, OrientationCase{8, 270},
                                            OrientationCase{3, 180}, OrientationCase{1, 0},
-                                           OrientationCase{2, 0}, OrientationCase{5, 0}));
+                                           OrientationCase{2, 0}, OrientationCase{5, 0}),
+                         [](const auto &info) { return CaseName(info.param.Orientation); });
 
 TEST_F(ExifReaderTest, BigEndianSegmentReadsTheSameValues)
 {
@@ -174,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, BrokenExifTest,
                                            "value beyond the segment",
                                            "value count beyond the segment",
                                            "entry table beyond the segment",
-                                           "next directory beyond the segment"));
+                                           "next directory beyond the segment"),
+                         [](const auto &info) { return CaseName(info.param); });
 
 TEST_F(ExifReaderTest, TruncatedSegmentReadsAsNoExifData)
 {

@@ -1,3 +1,4 @@
+#include "common/CaseName.h"
 #include "document/FrameKuVectorBox.h"
 
 #include <QLocale>
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{4, 1, 20}, // 80 px scores 0.25, better than 50 (200 px)
                       StepCase{200, 1, 0.5}, StepCase{1e6, 1, 0.001}, StepCase{1e-6, 1, 10000},
                       StepCase{0, 1, 0}, StepCase{-3, 1, 0}, StepCase{NaN, 1, 0},
-                      StepCase{Infinity, 1, 0}));
+                      StepCase{Infinity, 1, 0}),
+    [](const auto &info) { return CaseName(info.param.PixelsPerUnit, info.param.Zoom); });
 
 TEST(ScaleTicks, UncalibratedRulerTicksEveryTenPixelsNumbersEveryHundred)
 {

@@ -1,5 +1,6 @@
 #include "MeasurementFileFixture.h"
 
+#include "common/CaseName.h"
 #include "foundation/VeltisSettings.h"
 #include "objects/KuVectorObjectDxf.h"
 #include "objects/KuVectorObjectLine.h"
@@ -90,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ToolPressTest,
                                            ToolCase{vimBezier, "TKuVectorObjectBezier"},
                                            ToolCase{vimBezierClosed, "TKuVectorObjectBezierClosed"},
                                            ToolCase{vimScale, "TKuVectorObjectScale"},
-                                           ToolCase{vimLine, "TKuVectorObjectLine"}));
+                                           ToolCase{vimLine, "TKuVectorObjectLine"}),
+                         [](const auto &info) { return CaseName(info.param.ClassName); });
 
 TEST_F(InsertModeToolsTest, PressWithAToolThatDrawsNothingMakesNothing)
 {

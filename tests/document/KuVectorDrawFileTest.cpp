@@ -2,6 +2,7 @@
 
 #include "common/UnwritableFolder.h"
 
+#include "common/CaseName.h"
 #include "objects/KuVectorObjectAngle.h"
 #include "objects/KuVectorObjectBezier.h"
 #include "objects/KuVectorObjectBezierClosed.h"
@@ -111,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(Table, FileVersionTest,
                          ::testing::Values(VersionCase{"\"100\"", true}, VersionCase{"100", true},
                                            VersionCase{"\"101\"", false},
                                            VersionCase{"\"abc\"", false},
-                                           VersionCase{"100.0", false}));
+                                           VersionCase{"100.0", false}),
+                         [](const auto &info) {
+                             return CaseName(info.param.Version[0] == '"' ? "Text" : "Number",
+                                             info.param.Version);
+                         });
 
 TEST_F(MeasurementFileTest, TypeIsComparedWithItsLetterCase)
 {

@@ -2,6 +2,7 @@
 
 #include "GlobalSettingsGuard.h"
 #include "RecordingMainWindow.h"
+#include "common/CaseName.h"
 #include "common/FileSizeLimit.h"
 #include "foundation/Brevix.h"
 #include "platform/JsonObject.h"
@@ -197,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{R"("DecimalPlaces":-1)", "DecimalPlaces", QVariant(15u)},
         ReadCase{R"("DecimalPlaces":0)", "DecimalPlaces", QVariant(0u)},
         ReadCase{R"("MagicWandThreshold":"40")", "MagicWandThreshold", QVariant(40u)},
-        ReadCase{R"("FontName":"Arial Black")", "FontName", QVariant(QString("Arial Black"))}));
+        ReadCase{R"("FontName":"Arial Black")", "FontName", QVariant(QString("Arial Black"))}),
+    [](const auto &info) { return CaseName(info.param.Pairs); });
 
 TEST_F(KuObjectSettingsGlobalTest, LaterEntriesWinAndOtherElementsAreSkipped)
 {

@@ -1,4 +1,5 @@
 #include "foundation/KuPropertyDetails.h"
+#include "common/CaseName.h"
 #include "foundation/KuObject.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Empty parts between and before commas, and one after a final comma.
                       CommaCase{"a,,b", {"a", "", "b"}}, CommaCase{",a", {"", "a"}},
                       CommaCase{"a,", {"a", ""}}, CommaCase{",", {"", ""}}, CommaCase{"a, ", {"a"}},
-                      CommaCase{"Grün,Weiß", {"Grün", "Weiß"}}));
+                      CommaCase{"Grün,Weiß", {"Grün", "Weiß"}}),
+    [](const auto &info) { return CaseName(info.param.Text, info.index); });
 
 } // namespace

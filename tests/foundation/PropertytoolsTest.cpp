@@ -2,6 +2,7 @@
 
 #include "GlobalSettingsGuard.h"
 #include "TestKuObject.h"
+#include "common/CaseName.h"
 #include "common/TestCalibration.h"
 #include "foundation/KuObjectSettingsGlobal.h"
 #include "platform/ScriptedModalInteraction.h"
@@ -226,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailedWriteCase{"Threshold", QVariant(QString("7.5")), "Line > Threshold7.5"},
         FailedWriteCase{"StrokeMode", QVariant(QString("vsmPaint")), "Line > StrokeModevsmPaint"},
         FailedWriteCase{"StrokeMode", QVariant(7), "Line > StrokeMode7"},
-        FailedWriteCase{"ShowAutoText", QVariant(QString("Maybe")), "Line > ShowAutoTextMaybe"}));
+        FailedWriteCase{"ShowAutoText", QVariant(QString("Maybe")), "Line > ShowAutoTextMaybe"}),
+    [](const auto &info) { return CaseName(info.param.Detail); });
 
 TEST_F(PropertytoolsTest, FailureInsideTheSetterIsReportedAndWhatItStoredStays)
 {
@@ -332,7 +334,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{10.0, ptFloat, putUnit, 0, "mm", 2, "10.00 px", "10.00"},
         FormatCase{10.0, ptFloat, putUnit2, -2, "mm", 2, "10.00 px", "10.00"},
         FormatCase{10.0, ptFloat, putUnit, std::numeric_limits<double>::infinity(), "mm", 2,
-                   "10.00 px", "10.00"}));
+                   "10.00 px", "10.00"}),
+    [](const auto &info) { return CaseName(info.param.Text, info.index); });
 
 TEST_F(PropertytoolsTest, NumbersUseTheDecimalSeparatorOfTheUsersLocale)
 {

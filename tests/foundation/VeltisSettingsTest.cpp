@@ -1,6 +1,7 @@
 #include "foundation/VeltisSettings.h"
 
 #include "RecordingMainWindow.h"
+#include "common/CaseName.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // More than a double holds is limited to fifteen decimals.
                       FormatCase{16, "0.000000000000000"},
                       FormatCase{2147483648u, "0.000000000000000"},
-                      FormatCase{4294967295u, "0.000000000000000"}));
+                      FormatCase{4294967295u, "0.000000000000000"}),
+    [](const auto &info) { return CaseName(info.param.DecimalPlaces); });
 
 TEST(VeltisSettingsTest, DecimalPlacesAreClampedWhenSet)
 {

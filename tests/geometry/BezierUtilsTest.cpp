@@ -1,4 +1,5 @@
 #include "geometry/BezierUtils.h"
+#include "common/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                   " C 1.00000000 2.00000000 3.00000000 4.00000000 5.00000000 6.00000000"},
         TPathCase{-1.5, 2, 0.123456789, -1e-12, 1e6, 2.5, -7, 1.0 / 3, true,
                   "M -1.50000000 2.00000000 C 0.12345679 0.00000000 1000000.00000000 "
-                  "2.50000000 -7.00000000 0.33333333"}));
+                  "2.50000000 -7.00000000 0.33333333"}),
+    [](const auto &info) {
+        return CaseName(info.param.WithMove ? "WithMove" : "WithoutMove", info.param.X0,
+                        info.param.Y0, info.param.X3, info.param.Y3);
+    });
 
 class TCommaDecimalPoint : public std::numpunct<char> {
 protected:
@@ -120,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Knots, SmoothControlPointsTest,
                                            TSmoothCase{{0, 7}, {1}, {4}},
                                            TSmoothCase{{0, 1, 2, 3, 4},
                                                        {1.0 / 3, 4.0 / 3, 7.0 / 3, 10.0 / 3},
-                                                       {2.0 / 3, 5.0 / 3, 8.0 / 3, 11.0 / 3}}));
+                                                       {2.0 / 3, 5.0 / 3, 8.0 / 3, 11.0 / 3}}),
+                         [](const auto &info) { return CaseName(info.param.Knots); });
 
 TEST(SmoothControlPoints, FewerThanTwoKnotsWriteNothing)
 {

@@ -1,4 +1,5 @@
 #include "geometry/ConvertPolarRectangular.h"
+#include "common/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(Vectors, RectangularToPolarTest,
                          ::testing::Values(TPolarCase{0, 0, 0, 0},
                                            TPolarCase{-1, 0, 1, std::numbers::pi},
                                            TPolarCase{0, -1, 1, -std::numbers::pi / 2},
-                                           TPolarCase{3, 4, 5, 0.9272952180016122}));
+                                           TPolarCase{3, 4, 5, 0.9272952180016122}),
+                         [](const auto &info) { return CaseName(info.param.X, info.param.Y); });
 
 TEST(PolarConversion, RoundTripKeepsTheVectorAndANewRadiusKeepsTheDirection)
 {

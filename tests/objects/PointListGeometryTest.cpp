@@ -1,4 +1,5 @@
 #include "objects/PointListGeometry.h"
+#include "common/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TSegmentCase{"foot before the start", {0, 0}, {10, 0}, {-3, -4}, 5},
                       TSegmentCase{"vertical segment", {2, 0}, {2, 10}, {5, 5}, 3},
                       TSegmentCase{"point on the segment", {0, 0}, {10, 10}, {5, 5}, 0},
-                      TSegmentCase{"segment too short", {1, 1}, {1.00005, 1}, {0, 0}, 1e39}));
+                      TSegmentCase{"segment too short", {1, 1}, {1.00005, 1}, {0, 0}, 1e39}),
+    [](const auto &info) { return CaseName(info.param.name); });
 
 TEST(PointListMeasureTest, OpenLengthLeavesTheGapOpen)
 {
@@ -91,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TAngleCase{"first leg on the vertex", {0, 0}, {0, 0}, {0, 10}, 90},
                       TAngleCase{"same direction", {5, 5}, {0, 0}, {10, 10}, 0},
                       TAngleCase{"straight", {-10, 0}, {0, 0}, {10, 0}, 180},
-                      TAngleCase{"vertex off the origin", {20, 5}, {10, 5}, {10, -5}, 270}));
+                      TAngleCase{"vertex off the origin", {20, 5}, {10, 5}, {10, -5}, 270}),
+    [](const auto &info) { return CaseName(info.param.name); });
 
 TEST(AngleBetweenLegsTest, NeverReachesAFullTurn)
 {

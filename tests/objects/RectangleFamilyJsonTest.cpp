@@ -1,5 +1,6 @@
 #include "RectangleFamilyFixture.h"
 
+#include "common/CaseName.h"
 #include "platform/JsonObject.h"
 #include "platform/ScriptedModalInteraction.h"
 
@@ -170,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TFlagCase{R"({"Proportional":false,"Regular":"false"})", false, false},
                       TFlagCase{R"({"Proportional":"TRUE","Regular":1})", false, false},
                       TFlagCase{R"({"Proportional":"yes","Regular":-1})", false, false},
-                      TFlagCase{R"({})", false, false}));
+                      TFlagCase{R"({})", false, false}),
+    [](const auto &info) { return CaseName(info.param.Json, info.index); });
 
 TEST_F(RectangleFamilyJson, MissingFlagKeepsItsValue)
 {
@@ -250,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Loaders, RectangleFamilyBadElements,
                                            TBadElement{"Ellipse", "#242", "AddEllipse"},
                                            TBadElement{"Circle", "#283", "AddCircle"},
                                            TBadElement{"Text", "#323", "AddText"},
-                                           TBadElement{"Dxf", "#323", "AddDxf"}));
+                                           TBadElement{"Dxf", "#323", "AddDxf"}),
+                         [](const auto &info) { return CaseName(info.param.Type); });
 
 // The type names are compared exactly: no reader takes an element of another spelling.
 TEST_F(RectangleFamilyJson, ElementOfAnUnknownTypeIsSkippedSilently)

@@ -1,6 +1,7 @@
 #include "RectangleFamilyFixture.h"
 #include "common/DrawingSurface.h"
 
+#include "common/CaseName.h"
 #include "foundation/Propertytools.h"
 
 #include <QVariant>
@@ -167,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TTooSmall{"Width", 0, 1, 20}, TTooSmall{"Width", -5, 1, 20},
                       TTooSmall{"Height", 0, 10, 1}, TTooSmall{"Height", -0.5, 10, 1},
                       TTooSmall{"Width", 0.25, 1, 20}, TTooSmall{"Radius", 0, 1, 1},
-                      TTooSmall{"Radius", -3, 1, 1}));
+                      TTooSmall{"Radius", -3, 1, 1}),
+    [](const auto &info) { return CaseName(info.param.Property, info.param.Value); });
 
 TEST_F(RectangleFamilyTest, NonFiniteWritesChangeNothing)
 {

@@ -57,6 +57,24 @@ TEST_F(IniFileTest, RepeatedKeyReadsTheFirstAndAWriteLeavesOne)
     EXPECT_EQ(ReadAll(), "[Control]\nImageFile=new.jpg\n");
 }
 
+// A byte-order mark can only mean one at the start of the file; inside it is a character of
+// the text like any other.
+TEST_F(IniFileTest, ByteOrderMarkInsideTheFileStaysPartOfItsNameOrValue)
+{
+    const QString mark(QChar(0xFEFF));
+    WriteAll("[Control]\n\xEF\xBB\xBFSavePath=/data\nImageFile=\xEF\xBB\xBF"
+             "a.jpg\n"
+             "[\xEF\xBB\xBFOther]\nKey=1\n");
+    const IniFile ini(Path());
+
+    ASSERT_EQ(ini.Keys("Control"), (QStringList{mark + "SavePath", "ImageFile"}));
+    EXPECT_EQ(ini.Value("Control", ini.Keys("Control").front()), QString("/data"));
+    EXPECT_EQ(ini.Value("Control", "SavePath"), std::nullopt);
+    EXPECT_EQ(ini.Value("Control", "ImageFile"), mark + "a.jpg");
+    ASSERT_EQ(ini.Sections(), (QStringList{"Control", mark + "Other"}));
+    EXPECT_EQ(ini.Value(ini.Sections().back(), "Key"), QString("1"));
+}
+
 TEST_F(IniFileTest, SectionsAndKeysKeepTheOrderOfTheFile)
 {
     WriteAll("[Zeta]\nb=1\na=2\nc=3\n[Alpha]\nx=1\n");

@@ -1,4 +1,5 @@
 #include "platform/JsonObject.h"
+#include "common/CaseName.h"
 
 #include <rapidjson/writer.h>
 
@@ -186,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScalarCase{R"("12.5")", QString("12.5")}, ScalarCase{"true", QString("true")},
                       ScalarCase{"false", QString("false")}, ScalarCase{"null", QString("null")},
                       ScalarCase{R"("\u00b5m")", QString::fromUtf8("µm")},
-                      ScalarCase{"[1]", std::nullopt}, ScalarCase{"{}", std::nullopt}));
+                      ScalarCase{"[1]", std::nullopt}, ScalarCase{"{}", std::nullopt}),
+    [](const auto &info) { return CaseName(info.param.Json); });
 
 TEST(JsonObjectTest, NumberAndStringFormsReadAsTheSameDouble)
 {

@@ -1,5 +1,7 @@
 #include "platform/NumberText.h"
 
+#include "common/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -37,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DoubleCase{1e16, "10000000000000000.0"}, DoubleCase{1e17, "1.0E17"},
                       DoubleCase{1.25e17, "1.25E17"}, DoubleCase{1e-300, "1.0E-300"},
                       DoubleCase{1.7976931348623157e308, "1.7976931348623157E308"},
-                      DoubleCase{123456789.125, "123456789.125"}));
+                      DoubleCase{123456789.125, "123456789.125"}),
+    [](const auto &info) { return CaseName(info.param.Value); });
 
 TEST(NumberTextTest, NonFiniteValuesAreWrittenAsZero)
 {
@@ -85,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"", std::nullopt}, ParseCase{"abc", std::nullopt},
                       ParseCase{"1.5x", std::nullopt}, ParseCase{"inf", std::nullopt},
                       ParseCase{"nan", std::nullopt}, ParseCase{"1e400", std::nullopt},
-                      ParseCase{"+-3", std::nullopt}, ParseCase{"0x10", std::nullopt}));
+                      ParseCase{"+-3", std::nullopt}, ParseCase{"0x10", std::nullopt}),
+    [](const auto &info) { return CaseName(info.param.Text); });
 
 class ParseAnyNumberTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -110,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"NaN", NAN}, ParseCase{"1e400", NAN}, ParseCase{"-1E999", NAN},
                       ParseCase{"1e-400", NAN}, ParseCase{"abc", std::nullopt},
                       ParseCase{"12,5", std::nullopt}, ParseCase{"", std::nullopt},
-                      ParseCase{"1.5x", std::nullopt}, ParseCase{"infinityx", std::nullopt}));
+                      ParseCase{"1.5x", std::nullopt}, ParseCase{"infinityx", std::nullopt}),
+    [](const auto &info) { return CaseName(info.param.Text); });
 
 struct BoolCase {
     const char *Text;
@@ -131,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseBoolTest,
                                            BoolCase{"True", true}, BoolCase{"TRUE", true},
                                            BoolCase{"false", false}, BoolCase{"fAlSe", false},
                                            BoolCase{"yes", std::nullopt},
-                                           BoolCase{"", std::nullopt}));
+                                           BoolCase{"", std::nullopt}),
+                         [](const auto &info) { return CaseName(info.param.Text); });
 
 TEST(NumberTextTest, BooleansAreWrittenAsMinusOneAndZero)
 {
@@ -165,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorCase{"$FFFFFFFFFFFFFFFF", 0xFFFFFFFFu},
                       ColorCase{"$10000000000000000", std::nullopt}, ColorCase{"$", std::nullopt},
                       ColorCase{"0x", std::nullopt}, ColorCase{"$-1", std::nullopt},
-                      ColorCase{"$FG", std::nullopt}, ColorCase{"x10", std::nullopt}));
+                      ColorCase{"$FG", std::nullopt}, ColorCase{"x10", std::nullopt}),
+    [](const auto &info) { return CaseName(info.param.Text, info.index); });
 
 TEST(NumberTextTest, ColoursAreWrittenAsUnsignedDecimals)
 {

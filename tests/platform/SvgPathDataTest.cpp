@@ -1,4 +1,5 @@
 #include "platform/SvgPathData.h"
+#include "common/CaseName.h"
 
 #include <QPainterPath>
 
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {Line, 0, 0},
                    {Move, 0, 0},
                    {Line, 5, -5}}},
-        TLineCase{"  \t\r\n", {}}, TLineCase{"", {}}));
+        TLineCase{"  \t\r\n", {}}, TLineCase{"", {}}),
+    [](const auto &info) { return CaseName(info.param.Text); });
 
 TEST(SvgPathData, CubicAndQuadraticCurvesKeepTheirControlPoints)
 {
@@ -210,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TErrorCase{"M 0 0 l 9e8 0 l 9e8 0", 2}, TErrorCase{"M nan 0", 0},
                       TErrorCase{"M inf 0", 0}, TErrorCase{"M 0 0 A 5 5 0 2 0 10 0", 1},
                       TErrorCase{"M 0 0 L 5 5 Z 5", 3}, TErrorCase{"M 0,,0", 0},
-                      TErrorCase{"M 0 0 L - 5", 1}, TErrorCase{"M 0 0 L 1e 5", 1}));
+                      TErrorCase{"M 0 0 L - 5", 1}, TErrorCase{"M 0 0 L 1e 5", 1}),
+    [](const auto &info) { return CaseName(info.param.Text); });
 
 TEST(SvgPathData, NumbersUseThePointWhateverTheLocale)
 {
