@@ -53,6 +53,8 @@ QPainterPath MarkerItem::shape() const
 
 void MarkerItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    if (m_owner == nullptr) // disposed
+        return;
     painter->setPen(m_pen);
     painter->setBrush(m_brush);
     painter->drawEllipse(QRectF(0, 0, m_diameter, m_diameter));

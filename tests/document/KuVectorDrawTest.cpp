@@ -102,18 +102,53 @@ TEST_F(DocumentTest, AHandlerThatDeletesObjectsItselfDoesNotBreakDeletion)
     EXPECT_EQ(deleted, 2);
 }
 
+// A large drawing keeps one surface item per object; the handles of an object go on the surface
+// when they are first shown.
+TEST_F(DocumentTest, OnlyShownHandlesLieOnTheSurface)
+{
+    const qsizetype empty = surface.scene.items().size();
+    std::vector<TKuVectorObjectLine *> lines;
+    for (int i = 0; i < 50; ++i)
+        lines.push_back(AddLine(10 + i));
+    EXPECT_EQ(surface.scene.items().size(), empty + 50);
+    lines[7]->SetSelected(true);
+    EXPECT_EQ(surface.scene.items().size(), empty + 52);
+    EXPECT_TRUE(lines[7]->Marker(0)->Handle()->isVisible());
+    lines[7]->SetSelected(false);
+    EXPECT_FALSE(lines[7]->Marker(1)->Handle()->isVisible());
+}
+
+TEST_F(DocumentTest, DeletingEveryOtherObjectWalksTheListOnce)
+{
+    const int count = 3000;
+    for (int i = 0; i < count; ++i)
+        AddLine(i % 300)->SetSelected(i % 2 == 1);
+    const auto before = draw.ObjectList().EntriesMoved() + draw.ObjectList().EntriesCompared();
+    std::vector<QObject *> &deleted = Record(draw.OnObjectDeleted);
+    draw.DeleteSelected();
+    EXPECT_EQ(deleted.size(), std::size_t(count / 2));
+    EXPECT_EQ(draw.GetObjectCount(), count / 2);
+    for (int i = 0; i < draw.GetObjectCount(); ++i)
+        EXPECT_FALSE(draw.IsObjectSelected(i));
+    const auto work =
+        draw.ObjectList().EntriesMoved() + draw.ObjectList().EntriesCompared() - before;
+    EXPECT_LE(work, 3u * count);
+    EXPECT_EQ(surface.scene.items().size(), count / 2); // the handles went with their objects
+}
+
 TEST_F(DocumentTest, DestroyingTheDocumentDeletesItsObjectsSilently)
 {
+    const qsizetype empty = surface.scene.items().size();
     auto document = std::make_unique<TKuVectorDraw>(&surface.scene, nullptr);
     new TKuVectorObjectLine(document.get(), TPointD(0, 0), TPointD(10, 10), true);
-    new TKuVectorObjectLine(document.get(), TPointD(0, 0), TPointD(20, 10), false);
+    auto *shown = new TKuVectorObjectLine(document.get(), TPointD(0, 0), TPointD(20, 10), false);
+    shown->SetSelected(true);
     int deleted = 0;
     document->OnObjectDeleted = [&](QObject *) { ++deleted; };
-    const qsizetype before = surface.scene.items().size();
     document.reset();
     EXPECT_EQ(deleted, 0);
     EXPECT_EQ(DraggedMarker, nullptr);
-    EXPECT_EQ(surface.scene.items().size(), before - 6); // two paint boxes, four handles
+    EXPECT_EQ(surface.scene.items().size(), empty); // paint boxes and handles went with them
 }
 
 TEST_F(DocumentTest, UpdateBracketsNestAndTheGuardClosesThem)
