@@ -44,8 +44,10 @@ void TKuVectorMarker::MakeHandle()
     m_handle->SetFixed(m_fixed);
     m_handle->SetDiameter(m_diameter);
     m_handle->setPos(m_position);
-    if (DrawingScene *surface = Owner->GetVectorDraw()->ScrollBoxDraw())
+    if (DrawingScene *surface = Owner->GetVectorDraw()->ScrollBoxDraw()) {
         surface->addItem(m_handle);
+        m_handle->JoinLayer(Owner->MarkerLayer());
+    }
 }
 
 double TKuVectorMarker::Diameter() const

@@ -29,6 +29,8 @@ TKuVectorObject::~TKuVectorObject()
         VectorDraw->ObjectUnderConstruction = nullptr;
     if (PaintBox)
         PaintBox->Dispose();
+    if (m_markerLayer)
+        m_markerLayer->Dispose();
     if (m_pointerInside) // no leave will come
         SetSizeAllCursor(false);
 }
@@ -37,6 +39,16 @@ TKuVectorMarker *TKuVectorObject::AddMarker(TPointD point)
 {
     Markers.push_back(std::make_unique<TKuVectorMarker>(this, MarkerCount(), point));
     return Markers.back().get();
+}
+
+MarkerLayerItem *TKuVectorObject::MarkerLayer()
+{
+    if (!m_markerLayer) {
+        m_markerLayer = new MarkerLayerItem;
+        if (VectorDraw->ScrollBoxDraw() != nullptr)
+            VectorDraw->ScrollBoxDraw()->addItem(m_markerLayer);
+    }
+    return m_markerLayer;
 }
 
 TKuVectorMarker *TKuVectorObject::Marker(int index) const

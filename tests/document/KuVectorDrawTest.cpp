@@ -7,6 +7,9 @@
 #include "platform/JsonObject.h"
 #include "platform/ScriptedModalInteraction.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <rapidjson/document.h>
 
 #include <gtest/gtest.h>
@@ -112,10 +115,37 @@ TEST_F(DocumentTest, OnlyShownHandlesLieOnTheSurface)
         lines.push_back(AddLine(10 + i));
     EXPECT_EQ(surface.scene.items().size(), empty + 50);
     lines[7]->SetSelected(true);
-    EXPECT_EQ(surface.scene.items().size(), empty + 52);
+    EXPECT_EQ(surface.scene.items().size(), empty + 53); // two circles and their layer
     EXPECT_TRUE(lines[7]->Marker(0)->Handle()->isVisible());
     lines[7]->SetSelected(false);
     EXPECT_FALSE(lines[7]->Marker(1)->Handle()->isVisible());
+}
+
+// The circles of a selected object are painted together by one item above its paint box.
+TEST_F(DocumentTest, OneItemPaintsTheShownHandlesOfAnObject)
+{
+    TKuVectorObjectLine *line = AddLine(40);
+    TKuVectorObjectLine *other = AddLine(60);
+    line->SetSelected(true);
+    other->SetSelected(true);
+    const auto render = [this] {
+        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        surface.scene.render(&painter, QRectF(image.rect()), surface.scene.sceneRect());
+    };
+    render();
+    for (TKuVectorObjectLine *object : {line, other}) {
+        EXPECT_EQ(object->MarkerLayer()->CirclesPainted(), 2u);
+        EXPECT_GT(object->MarkerLayer()->zValue(), object->GetPaintBox()->zValue());
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(
+                object->Marker(i)->Handle()->flags().testFlag(QGraphicsItem::ItemHasNoContents));
+    }
+    other->SetSelected(false);
+    render();
+    EXPECT_EQ(line->MarkerLayer()->CirclesPainted(), 2u);
+    EXPECT_EQ(other->MarkerLayer()->CirclesPainted(), 0u);
 }
 
 TEST_F(DocumentTest, DeletingEveryOtherObjectWalksTheListOnce)
