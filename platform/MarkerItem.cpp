@@ -65,7 +65,7 @@ QVariant MarkerItem::itemChange(GraphicsItemChange change, const QVariant &value
 {
     if (change == ItemPositionHasChanged || change == ItemVisibleHasChanged)
         ShowChange();
-    else if (change == ItemZValueHasChanged && m_layer)
+    else if (change == ItemZValueHasChanged && m_layer && m_owner != nullptr)
         m_layer->CircleRestacked(value.toDouble());
     return SurfaceItem::itemChange(change, value);
 }

@@ -45,7 +45,11 @@ void SceneBulkDeletion::StackBelowTheRest(QGraphicsScene &scene,
         lowest = std::min(lowest, item->zValue());
         asLow += item->zValue() <= highestGoing ? 1 : 0;
     }
-    if (asLow == lowestFirst.size())
+    // Equal stacking values may stand in another order in the scene's list.
+    bool distinct = true;
+    for (std::size_t i = 1; i < lowestFirst.size() && distinct; ++i)
+        distinct = lowestFirst[i - 1]->zValue() < lowestFirst[i]->zValue();
+    if (asLow == lowestFirst.size() && distinct)
         return;
     double z = lowest - static_cast<double>(lowestFirst.size());
     for (QGraphicsItem *item : lowestFirst)

@@ -17,8 +17,7 @@ public:
     // much as deleting this many items of it that way, whatever the scene's size.
     static constexpr std::size_t ManyItems = 1024;
 
-    // Deletes the items, given lowest in the stacking first (equal stacking values in the
-    // scene's own order). The scene keeps its index method.
+    // Deletes the items, given lowest in the stacking first. The scene keeps its index method.
     static void Delete(QGraphicsScene &scene, const std::vector<QGraphicsItem *> &lowestFirst);
 
 private:
