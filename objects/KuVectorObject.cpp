@@ -22,6 +22,8 @@ TKuVectorObject::TKuVectorObject(TKuVectorDraw *vectorDraw, bool creating)
 
 TKuVectorObject::~TKuVectorObject()
 {
+    // An outline may hold tens of thousands of handles: their circles go together.
+    SurfaceItem::DisposalBatch batch;
     Markers.clear();
     RotationMarker.reset();
     VectorDraw->RemoveFromObjectList(this);

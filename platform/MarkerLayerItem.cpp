@@ -111,12 +111,19 @@ void MarkerLayerItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
         painter->save();
         painter->resetTransform();
     }
+    const bool scaledOnly = toScreen.type() <= QTransform::TxScale;
     for (const MarkerItem *circle : m_circles) {
-        const QRectF rect = circle->ShownRect();
+        const QRectF &rect = circle->m_shownRect;
         if (rect.isEmpty() || !rect.intersects(exposed))
             continue;
         ++m_painted;
-        const QRectF onScreen = toScreen.mapRect(QRectF(circle->pos(), circle->CircleSize()));
+        const QRectF square(circle->pos(), circle->CircleSize());
+        const QRectF onScreen =
+            scaledOnly ? QRectF(square.x() * toScreen.m11() + toScreen.dx(),
+                                square.y() * toScreen.m22() + toScreen.dy(),
+                                square.width() * toScreen.m11(), square.height() * toScreen.m22())
+                             .normalized()
+                       : toScreen.mapRect(square);
         if (stamps && onScreen.width() <= largestStamp && onScreen.height() <= largestStamp) {
             const QImage &stamp = StampOf(*circle, onScreen.size(), antialiased);
             painter->drawImage(
