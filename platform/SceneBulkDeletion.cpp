@@ -9,6 +9,12 @@
 void SceneBulkDeletion::Delete(QGraphicsScene &scene,
                                const std::vector<QGraphicsItem *> &lowestFirst)
 {
+    if (!lowestFirst.empty() && scene.items().size() == qsizetype(lowestFirst.size())) {
+        // Everything goes: the scene forgets its index first and deletes its items in the
+        // order of its own lists.
+        scene.clear();
+        return;
+    }
     const QGraphicsScene::ItemIndexMethod ownIndex = scene.itemIndexMethod();
     const int ownTreeDepth = ownIndex == QGraphicsScene::BspTreeIndex ? scene.bspTreeDepth() : 0;
     StackBelowTheRest(scene, lowestFirst);
