@@ -1,7 +1,8 @@
-// Loading and saving measurement files of 1,000 and 10,000 objects: the time per object must
-// stay flat (no step that grows with the square of the object count).
+// Loading, saving and deleting measurements of 1,000 to 100,000 objects: the time per object
+// must stay flat (no step that grows with the square of the object count).
 #include "document/KuVectorDraw.h"
 #include "objects/KuVectorMarker.h"
+#include "objects/KuVectorObject.h"
 #include "platform/Base64Text.h"
 #include "platform/DrawingScene.h"
 
@@ -112,6 +113,18 @@ void BM_SaveMeasurement(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+// A loaded measurement as the program holds it once it is back in its event loop: the view has
+// painted, so the scene has polished (and sorted) the new items.
+std::unique_ptr<TDrawing> LoadedDrawing(benchmark::State &state, const QString &fileName)
+{
+    auto drawing = std::make_unique<TDrawing>();
+    if (!drawing->draw->LoadFromFile(fileName))
+        state.SkipWithError("the fixture did not load");
+    QCoreApplication::processEvents();
+    drawing->scene.items(QRectF(0, 0, 1, 1));
+    return drawing;
+}
+
 // Clearing a loaded measurement, as a new measurement or closing the program does.
 void BM_ClearMeasurement(benchmark::State &state)
 {
@@ -120,16 +133,54 @@ void BM_ClearMeasurement(benchmark::State &state)
     const QString fileName = WriteFixture(folder, count);
     for (auto _ : state) {
         state.PauseTiming();
-        TDrawing drawing;
-        if (!drawing.draw->LoadFromFile(fileName))
-            state.SkipWithError("the fixture did not load");
-        // The program is back in its event loop before anyone clears: the view has painted,
-        // so the scene has polished (and sorted) the new items.
-        QCoreApplication::processEvents();
-        drawing.scene.items(QRectF(0, 0, 1, 1));
+        auto drawing = LoadedDrawing(state, fileName);
         state.ResumeTiming();
-        drawing.draw->Clear();
+        drawing->draw->Clear();
         state.PauseTiming();
+        drawing.reset();
+        DraggedMarker = nullptr;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+// Deleting every other object of a loaded measurement, selected with their handles shown.
+void BM_DeleteSelectedMeasurement(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    QTemporaryDir folder;
+    const QString fileName = WriteFixture(folder, count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto drawing = LoadedDrawing(state, fileName);
+        for (int i = 0; i < count; i += 2)
+            drawing->draw->GetObject(i)->SetSelected(true);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        drawing->draw->DeleteSelected();
+        state.PauseTiming();
+        if (drawing->draw->GetObjectCount() != count / 2)
+            state.SkipWithError("the selection was not deleted");
+        drawing.reset();
+        DraggedMarker = nullptr;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count / 2);
+}
+
+// Destroying the document of a loaded measurement, as closing the window does.
+void BM_DestroyMeasurement(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    QTemporaryDir folder;
+    const QString fileName = WriteFixture(folder, count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto drawing = LoadedDrawing(state, fileName);
+        state.ResumeTiming();
+        drawing->draw.reset();
+        state.PauseTiming();
+        drawing.reset();
         DraggedMarker = nullptr;
         state.ResumeTiming();
     }
@@ -156,9 +207,11 @@ void BM_PictureMeasurement(benchmark::State &state)
 }
 
 BENCHMARK(BM_PictureMeasurement)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadMeasurement)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMeasurement)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveMeasurement)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClearMeasurement)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearMeasurement)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteSelectedMeasurement)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyMeasurement)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

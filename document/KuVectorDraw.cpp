@@ -24,7 +24,7 @@ TKuVectorDraw::~TKuVectorDraw()
         SurfaceItem::DisposalBatch batch;
         for (int i = GetObjectCount() - 1; i >= 0; --i)
             if (i < GetObjectCount())
-                delete m_objects[static_cast<size_t>(i)];
+                delete m_objects.At(i);
     }
     if (m_scrollBoxDraw != nullptr) {
         m_scrollBoxDraw->OnMouseDown = nullptr;
@@ -70,22 +70,19 @@ void TKuVectorDraw::EndUpdate()
 
 void TKuVectorDraw::AddToObjectList(TKuVectorObject *object)
 {
-    m_objects.push_back(object);
+    m_objects.Append(object);
 }
 
 void TKuVectorDraw::RemoveFromObjectList(TKuVectorObject *object)
 {
-    // Objects are mostly destroyed the last first: look from the end (each is listed once).
-    const auto found = std::find(m_objects.rbegin(), m_objects.rend(), object);
-    if (found != m_objects.rend())
-        m_objects.erase(std::next(found).base());
+    m_objects.Remove(object);
 }
 
 TKuVectorObject *TKuVectorDraw::GetObject(int index) const
 {
     if (index < 0 || index >= GetObjectCount())
         return nullptr;
-    return m_objects[static_cast<size_t>(index)];
+    return m_objects.At(index);
 }
 
 bool TKuVectorDraw::IsObjectSelected(int index) const
@@ -96,15 +93,16 @@ bool TKuVectorDraw::IsObjectSelected(int index) const
 
 int TKuVectorDraw::GetSelectedObjectCount() const
 {
-    return static_cast<int>(
-        std::count_if(m_objects.begin(), m_objects.end(),
-                      [](const TKuVectorObject *o) { return o->GetSelected(); }));
+    int count = 0;
+    for (int i = 0; i < GetObjectCount(); ++i)
+        count += m_objects.At(i)->GetSelected() ? 1 : 0;
+    return count;
 }
 
 int TKuVectorDraw::GetScaleIndex() const
 {
     for (int i = 0; i < GetObjectCount(); ++i)
-        if (m_objects[static_cast<size_t>(i)]->GetTypeName() == QLatin1String("Scale"))
+        if (m_objects.At(i)->GetTypeName() == QLatin1String("Scale"))
             return i;
     return -1;
 }
@@ -145,14 +143,14 @@ void TKuVectorDraw::Clear()
 
 void TKuVectorDraw::BringToFront()
 {
-    for (TKuVectorObject *object : std::vector(m_objects))
+    for (TKuVectorObject *object : m_objects.Entries())
         if (object->GetSelected())
             object->BringToFront();
 }
 
 void TKuVectorDraw::SendToBack()
 {
-    for (TKuVectorObject *object : std::vector(m_objects))
+    for (TKuVectorObject *object : m_objects.Entries())
         if (object->GetSelected())
             object->SendToBack();
 }
@@ -182,7 +180,7 @@ template <typename Apply> void TKuVectorDraw::ApplyToSelected(Apply apply)
     std::vector<QPointer<TKuVectorObject>> changed;
     {
         TUpdateGuard bracket(this);
-        for (TKuVectorObject *object : std::vector(m_objects))
+        for (TKuVectorObject *object : m_objects.Entries())
             if (object->GetSelected() && apply(object))
                 changed.emplace_back(object);
     }
@@ -260,7 +258,7 @@ void TKuVectorDraw::SetLineThickness(float value)
         return;
     m_lineThickness = value;
     std::vector<QPointer<TKuVectorObject>> changed;
-    for (TKuVectorObject *object : std::vector(m_objects)) {
+    for (TKuVectorObject *object : m_objects.Entries()) {
         if (!object->GetSelected())
             continue;
         if (object->GetLineThickness() != double(value))
@@ -276,7 +274,7 @@ void TKuVectorDraw::SetMarkerSize(float value)
     if (SameSingle(m_markerSize, value))
         return;
     m_markerSize = value;
-    for (TKuVectorObject *object : std::vector(m_objects))
+    for (TKuVectorObject *object : m_objects.Entries())
         if (object->GetSelected())
             object->Update(nullptr);
 }
@@ -321,6 +319,6 @@ void TKuVectorDraw::DoObjectInserted(TKuVectorObject *object)
 void TKuVectorDraw::SetHitTestAll(bool value)
 {
     m_allHitTestOn = value;
-    for (TKuVectorObject *object : m_objects)
+    for (TKuVectorObject *object : m_objects.Entries())
         object->SetHitTest(value);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/KuVectorObjectList.h"
 #include "objects/KuVectorTypes.h"
 #include "objects/Kuvectorutils.h"
 #include "platform/DrawingScene.h"
@@ -88,8 +89,9 @@ public:
     };
 
     // The object list, in creation order.
-    int GetObjectCount() const { return static_cast<int>(m_objects.size()); }
+    int GetObjectCount() const { return m_objects.Count(); }
     TKuVectorObject *GetObject(int index) const;
+    const TKuVectorObjectList &ObjectList() const { return m_objects; }
     bool IsObjectSelected(int index) const;
     int GetSelectedObjectCount() const;
     // Index of the first ruler, or -1.
@@ -196,7 +198,7 @@ private:
 
     QPointer<DrawingScene> m_scrollBoxDraw;
     QPointer<QWidget> m_rectangleDrawMain;
-    std::vector<TKuVectorObject *> m_objects;
+    TKuVectorObjectList m_objects;
     int m_updateDepth = 0;
     double m_zoom = 1.0;
     double m_screenScale = 1.0;

@@ -99,7 +99,7 @@ void TKuVectorDraw::ScrollBoxDrawMouseUp(QGraphicsItem *sender, Qt::MouseButton,
 void TKuVectorDraw::DeselectAll()
 {
     TUpdateGuard bracket(this);
-    for (TKuVectorObject *object : std::vector(m_objects))
+    for (TKuVectorObject *object : m_objects.Entries())
         if (object->GetSelected())
             object->SetSelected(false);
 }
@@ -108,7 +108,7 @@ TKuVectorObject *TKuVectorDraw::FindObjectAt(TPointF point, TKuVectorObject *cur
 {
     TKuVectorObject *firstOther = nullptr;
     bool currentPassed = false;
-    for (TKuVectorObject *object : m_objects) {
+    for (TKuVectorObject *object : m_objects.Entries()) {
         const PaintBoxItem *box = object->GetPaintBox();
         if (box == nullptr || !box->PointInObject(point))
             continue;

@@ -10,17 +10,10 @@
 TKuVectorMarker *DraggedMarker = nullptr;
 
 TKuVectorMarker::TKuVectorMarker(TKuVectorObject *owner, int index, TPointD point)
-    : Index(index), Owner(owner), Point(point), PreviousPoint(point)
+    : Index(index), Owner(owner), Point(point), PreviousPoint(point),
+      m_strokeColor(owner->GetVectorDraw()->GetStrokeColor()), m_z(SurfaceItem::TakeFrontZ())
 {
     DraggedMarker = nullptr;
-    TKuVectorDraw *document = owner->GetVectorDraw();
-    m_handle = new MarkerItem(this);
-    m_handle->SetFillColor(0x00FFFFFF);
-    m_handle->SetStrokeColor(document->GetStrokeColor());
-    m_handle->hide();
-    m_handle->SetFixed(true);
-    if (document->ScrollBoxDraw() != nullptr)
-        document->ScrollBoxDraw()->addItem(m_handle);
     UpdateHandle();
 }
 
@@ -32,6 +25,31 @@ TKuVectorMarker::~TKuVectorMarker()
         m_handle->Dispose();
 }
 
+MarkerItem *TKuVectorMarker::Handle()
+{
+    if (!m_handleMade)
+        MakeHandle();
+    return m_handle;
+}
+
+// The circle as it would be, had it been on the surface from the start.
+void TKuVectorMarker::MakeHandle()
+{
+    m_handleMade = true;
+    m_handle = new MarkerItem(this);
+    m_handle->setZValue(m_z);
+    m_handle->SetFillColor(0x00FFFFFF);
+    m_handle->SetStrokeColor(m_strokeColor);
+    m_handle->setVisible(m_visible);
+    m_handle->SetFixed(m_fixed);
+    m_handle->SetDiameter(m_diameter);
+    m_handle->setPos(m_position);
+    if (DrawingScene *surface = Owner->GetVectorDraw()->ScrollBoxDraw()) {
+        surface->addItem(m_handle);
+        m_handle->JoinLayer(Owner->MarkerLayer());
+    }
+}
+
 double TKuVectorMarker::Diameter() const
 {
     const double size = Owner->GetVectorDraw()->GetMarkerSize();
@@ -40,39 +58,52 @@ double TKuVectorMarker::Diameter() const
 
 void TKuVectorMarker::UpdateHandle()
 {
+    m_diameter = Diameter();
+    PlaceHandle(Point);
+}
+
+void TKuVectorMarker::PlaceHandle(TPointD centre)
+{
+    m_position = MakePointF(centre.x() - m_diameter * 0.5, centre.y() - m_diameter * 0.5);
     if (!m_handle)
         return;
-    const double d = Diameter();
-    m_handle->SetDiameter(d);
-    m_handle->setPos(MakePointF(Point.x() - d * 0.5, Point.y() - d * 0.5));
+    m_handle->SetDiameter(m_diameter);
+    m_handle->setPos(m_position);
 }
 
 void TKuVectorMarker::Show(bool visible, bool fixed)
 {
+    m_visible = visible;
+    m_fixed = fixed;
+    if (visible)
+        UpdateHandle();
+    if (!m_handleMade && visible)
+        MakeHandle();
     if (!m_handle)
         return;
     m_handle->setVisible(visible);
     m_handle->SetFixed(fixed);
-    if (visible)
-        UpdateHandle();
 }
 
 void TKuVectorMarker::SetStrokeColor(std::uint32_t argb)
 {
+    m_strokeColor = argb;
     if (m_handle)
         m_handle->SetStrokeColor(argb);
 }
 
 void TKuVectorMarker::BringToFront()
 {
+    m_z = SurfaceItem::TakeFrontZ();
     if (m_handle)
-        m_handle->BringToFront();
+        m_handle->setZValue(m_z);
 }
 
 void TKuVectorMarker::SendToBack()
 {
+    m_z = SurfaceItem::TakeBackZ();
     if (m_handle)
-        m_handle->SendToBack();
+        m_handle->setZValue(m_z);
 }
 
 bool TKuVectorMarker::ToJSON(TJSONObject *json) const
@@ -138,10 +169,7 @@ void TKuVectorMarker::HandleMouseMove(QGraphicsItem *sender, Qt::KeyboardModifie
     TPointD p = sender != nullptr ? sender->mapToScene(QPointF(x, y)) : QPointF(x, y);
     if (shift.testFlag(Qt::ShiftModifier))
         p = SnappedToOtherEnd(p);
-    if (m_handle) {
-        const double d = m_handle->Diameter();
-        m_handle->setPos(MakePointF(p.x() - d * 0.5, p.y() - d * 0.5));
-    }
+    PlaceHandle(p);
     PreviousPoint = Point;
     Point = p;
     Owner->Update(this);

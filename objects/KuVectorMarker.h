@@ -12,7 +12,9 @@ class TJSONObject;
 class TKuVectorObject;
 
 // A drag handle: one defining point of a measurement object, shown as a small circle while the
-// object is selected. A drag on the circle moves the point and reports it to the object.
+// object is selected. A drag on the circle moves the point and reports it to the object. The
+// circle is put on the surface when it is first shown or asked for: a hidden circle looks and
+// acts like none, and a large drawing shows only the handles of its selected objects.
 class TKuVectorMarker : private IMarkerItemOwner {
 public:
     TKuVectorMarker(TKuVectorObject *owner, int index, TPointD point);
@@ -20,7 +22,8 @@ public:
     TKuVectorMarker(const TKuVectorMarker &) = delete;
     TKuVectorMarker &operator=(const TKuVectorMarker &) = delete;
 
-    MarkerItem *Handle() const { return m_handle; }
+    // The circle; made now when it has not been made yet.
+    MarkerItem *Handle();
     int Index;
     TKuVectorObject *const Owner;
     TPointD Point;
@@ -56,7 +59,19 @@ private:
     double Diameter() const;
     TPointD SnappedToOtherEnd(TPointD p) const;
 
+    void MakeHandle();
+    // Puts the circle's square of the last placed diameter around the centre.
+    void PlaceHandle(TPointD centre);
+
     QPointer<MarkerItem> m_handle;
+    bool m_handleMade = false;
+    // What the circle shows, also while it is not made.
+    bool m_visible = false;
+    bool m_fixed = true;
+    std::uint32_t m_strokeColor;
+    double m_z;
+    double m_diameter = 1;
+    QPointF m_position;
 };
 
 // The one handle being dragged in the whole program, or null.

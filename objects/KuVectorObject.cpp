@@ -23,6 +23,8 @@ TKuVectorObject::TKuVectorObject(TKuVectorDraw *vectorDraw, bool creating)
 
 TKuVectorObject::~TKuVectorObject()
 {
+    // An outline may hold tens of thousands of handles: their circles go together.
+    SurfaceItem::DisposalBatch batch;
     Markers.clear();
     RotationMarker.reset();
     VectorDraw->RemoveFromObjectList(this);
@@ -30,6 +32,8 @@ TKuVectorObject::~TKuVectorObject()
         VectorDraw->ObjectUnderConstruction = nullptr;
     if (PaintBox)
         PaintBox->Dispose();
+    if (m_markerLayer)
+        m_markerLayer->Dispose();
     if (m_pointerInside) // no leave will come
         SetSizeAllCursor(false);
 }
@@ -38,6 +42,16 @@ TKuVectorMarker *TKuVectorObject::AddMarker(TPointD point)
 {
     Markers.push_back(std::make_unique<TKuVectorMarker>(this, MarkerCount(), point));
     return Markers.back().get();
+}
+
+MarkerLayerItem *TKuVectorObject::MarkerLayer()
+{
+    if (!m_markerLayer) {
+        m_markerLayer = new MarkerLayerItem;
+        if (VectorDraw->ScrollBoxDraw() != nullptr)
+            VectorDraw->ScrollBoxDraw()->addItem(m_markerLayer);
+    }
+    return m_markerLayer;
 }
 
 TKuVectorMarker *TKuVectorObject::Marker(int index) const

@@ -4,6 +4,7 @@
 #include "objects/KuVectorMarker.h"
 #include "objects/KuVectorTypes.h"
 #include "objects/Kuvectorutils.h"
+#include "platform/MarkerLayerItem.h"
 #include "platform/PaintBoxItem.h"
 
 #include <QMenu>
@@ -68,6 +69,8 @@ public:
 
     TKuVectorDraw *GetVectorDraw() const { return VectorDraw; }
     PaintBoxItem *GetPaintBox() const { return PaintBox; }
+    // The item that paints the circles of this object's handles, made when first asked for.
+    MarkerLayerItem *MarkerLayer();
     const TKuPropertyList &GetValueList() const { return ValueList; }
 
     bool GetSelected() const { return Selected; }
@@ -165,6 +168,7 @@ protected:
     bool ShowAutoText = true;
     QString DisplayText;
     QPointer<PaintBoxItem> PaintBox;
+    QPointer<MarkerLayerItem> m_markerLayer;
     std::vector<std::unique_ptr<TKuVectorMarker>> Markers;
     bool Dragging = false;
     std::unique_ptr<TKuVectorMarker> RotationMarker;

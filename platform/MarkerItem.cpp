@@ -1,5 +1,7 @@
 #include "platform/MarkerItem.h"
 
+#include "platform/MarkerLayerItem.h"
+
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
@@ -9,6 +11,63 @@ MarkerItem::MarkerItem(IMarkerItemOwner *owner) : m_owner(owner)
     m_pen.setWidthF(1);
     m_brush = QBrush(Qt::transparent);
     setAcceptedMouseButtons(Qt::AllButtons);
+    setFlag(ItemSendsGeometryChanges);
+}
+
+MarkerItem::~MarkerItem()
+{
+    if (m_layer)
+        m_layer->Remove(this);
+}
+
+void MarkerItem::JoinLayer(MarkerLayerItem *layer)
+{
+    setFlag(ItemHasNoContents);
+    m_layer = layer;
+    m_shownRect = ShownRect();
+    layer->Add(this);
+}
+
+void MarkerItem::LeaveLayer()
+{
+    m_layer = nullptr;
+    if (m_owner == nullptr)
+        return;
+    setFlag(ItemHasNoContents, false);
+    update();
+}
+
+QRectF MarkerItem::ShownRect() const
+{
+    if (m_owner == nullptr || !isVisible())
+        return {};
+    return boundingRect().translated(pos());
+}
+
+void MarkerItem::ShowChange()
+{
+    if (!m_layer)
+        return;
+    const QRectF shown = ShownRect();
+    if (shown == m_shownRect)
+        return;
+    m_layer->CircleChanged(m_shownRect, shown);
+    m_shownRect = shown;
+}
+
+void MarkerItem::ForgetOwner()
+{
+    m_owner = nullptr;
+    ShowChange();
+}
+
+QVariant MarkerItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemPositionHasChanged || change == ItemVisibleHasChanged)
+        ShowChange();
+    else if (change == ItemZValueHasChanged && m_layer && m_owner != nullptr)
+        m_layer->CircleRestacked(value.toDouble());
+    return SurfaceItem::itemChange(change, value);
 }
 
 void MarkerItem::SetDiameter(double diameter)
@@ -17,18 +76,23 @@ void MarkerItem::SetDiameter(double diameter)
         return;
     prepareGeometryChange();
     m_diameter = diameter;
+    ShowChange();
 }
 
 void MarkerItem::SetStrokeColor(QRgb argb)
 {
     m_pen.setColor(QColor::fromRgba(argb));
     update();
+    if (m_layer)
+        m_layer->CircleChanged(QRectF(), m_shownRect);
 }
 
 void MarkerItem::SetFillColor(QRgb argb)
 {
     m_brush = QBrush(QColor::fromRgba(argb));
     update();
+    if (m_layer)
+        m_layer->CircleChanged(QRectF(), m_shownRect);
 }
 
 void MarkerItem::SetFixed(bool fixed)
@@ -53,9 +117,18 @@ QPainterPath MarkerItem::shape() const
 
 void MarkerItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    if (m_owner == nullptr) // disposed
+        return;
     painter->setPen(m_pen);
     painter->setBrush(m_brush);
     painter->drawEllipse(QRectF(0, 0, m_diameter, m_diameter));
+}
+
+void MarkerItem::PaintCircle(QPainter &painter) const
+{
+    painter.setPen(m_pen);
+    painter.setBrush(m_brush);
+    painter.drawEllipse(QRectF(pos(), CircleSize()));
 }
 
 void MarkerItem::mousePressEvent(QGraphicsSceneMouseEvent *event)

@@ -1,9 +1,14 @@
 #include "platform/SurfaceItem.h"
 
+#include "platform/SceneBulkDeletion.h"
+
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPointer>
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,6 +23,16 @@ std::vector<QPointer<SurfaceItem>> &DisposedInBatch()
 {
     static std::vector<QPointer<SurfaceItem>> items;
     return items;
+}
+
+// The items of each scene, in the given order.
+std::unordered_map<QGraphicsScene *, std::vector<QGraphicsItem *>>
+ItemsByScene(const std::vector<SurfaceItem *> &items)
+{
+    std::unordered_map<QGraphicsScene *, std::vector<QGraphicsItem *>> byScene;
+    for (SurfaceItem *item : items)
+        byScene[item->scene()].push_back(item);
+    return byScene;
 }
 
 } // namespace
@@ -48,7 +63,10 @@ void SurfaceItem::Dispose()
         hide();
         deleteLater();
     } else if (batchDepth > 0) {
-        hide();
+        // Out of play until the batch closes: an ownerless item paints nothing, and hiding
+        // each of many items would cost as much as deleting it.
+        setAcceptedMouseButtons(Qt::NoButton);
+        setAcceptHoverEvents(false);
         DisposedInBatch().emplace_back(this);
     } else {
         delete this;
@@ -64,26 +82,50 @@ SurfaceItem::DisposalBatch::~DisposalBatch()
 {
     if (--batchDepth > 0)
         return;
-    std::vector<QPointer<SurfaceItem>> items;
-    items.swap(DisposedInBatch());
+    std::vector<QPointer<SurfaceItem>> disposed;
+    disposed.swap(DisposedInBatch());
     // Items that went with their scene meanwhile are gone already.
-    std::erase_if(items, [](const QPointer<SurfaceItem> &item) { return item.isNull(); });
+    std::vector<std::pair<double, SurfaceItem *>> stacked;
+    stacked.reserve(disposed.size());
     // Disposed top first: reversed, equal stacking values keep the order they were made in.
-    std::reverse(items.begin(), items.end());
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto &a, const auto &b) { return a->zValue() < b->zValue(); });
-    for (const QPointer<SurfaceItem> &item : items)
-        delete item.data();
+    for (auto it = disposed.rbegin(); it != disposed.rend(); ++it)
+        if (!it->isNull())
+            stacked.emplace_back((*it)->zValue(), it->data());
+    disposed.clear();
+    std::stable_sort(stacked.begin(), stacked.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<SurfaceItem *> lowestFirst;
+    lowestFirst.reserve(stacked.size());
+    for (const auto &item : stacked)
+        lowestFirst.push_back(item.second);
+    for (const auto &[scene, items] : ItemsByScene(lowestFirst)) {
+        if (scene != nullptr && items.size() >= SceneBulkDeletion::ManyItems) {
+            SceneBulkDeletion::Delete(*scene, items);
+            continue;
+        }
+        for (QGraphicsItem *item : items)
+            delete item;
+    }
 }
 
 void SurfaceItem::BringToFront()
 {
-    frontZ += 1;
-    setZValue(frontZ);
+    setZValue(TakeFrontZ());
 }
 
 void SurfaceItem::SendToBack()
 {
+    setZValue(TakeBackZ());
+}
+
+double SurfaceItem::TakeFrontZ()
+{
+    frontZ += 1;
+    return frontZ;
+}
+
+double SurfaceItem::TakeBackZ()
+{
     backZ -= 1;
-    setZValue(backZ);
+    return backZ;
 }

@@ -34,11 +34,9 @@ public:
     // disposal batch that is open.
     void Dispose();
 
-    // While a batch is open, disposed items are only hidden; when the outermost batch closes
-    // they are deleted, the lowest in the stacking first. The scene looks an item up in its
-    // lists from the front, so deleting many items the topmost first (as the document destroys
-    // its objects, the last first) takes time growing with the square of their number, while
-    // deleting them the lowest first takes one step each.
+    // While a batch is open, disposed items paint nothing and take no mouse input; when the
+    // outermost batch closes they are deleted, the lowest in the stacking first, many of one
+    // scene together (SceneBulkDeletion).
     class DisposalBatch {
     public:
         DisposalBatch();
@@ -50,6 +48,9 @@ public:
     // Stacking on the surface: above or below every item stacked so far.
     void BringToFront();
     void SendToBack();
+    // The stacking values those would give; an owner that makes its item later keeps its place.
+    static double TakeFrontZ();
+    static double TakeBackZ();
 
 protected:
     // Marks the span of one event delivered to the owner.

@@ -7,6 +7,9 @@
 #include "platform/JsonObject.h"
 #include "platform/ScriptedModalInteraction.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <rapidjson/document.h>
 
 #include <gtest/gtest.h>
@@ -102,18 +105,80 @@ TEST_F(DocumentTest, AHandlerThatDeletesObjectsItselfDoesNotBreakDeletion)
     EXPECT_EQ(deleted, 2);
 }
 
+// A large drawing keeps one surface item per object; the handles of an object go on the surface
+// when they are first shown.
+TEST_F(DocumentTest, OnlyShownHandlesLieOnTheSurface)
+{
+    const qsizetype empty = surface.scene.items().size();
+    std::vector<TKuVectorObjectLine *> lines;
+    for (int i = 0; i < 50; ++i)
+        lines.push_back(AddLine(10 + i));
+    EXPECT_EQ(surface.scene.items().size(), empty + 50);
+    lines[7]->SetSelected(true);
+    EXPECT_EQ(surface.scene.items().size(), empty + 53); // two circles and their layer
+    EXPECT_TRUE(lines[7]->Marker(0)->Handle()->isVisible());
+    lines[7]->SetSelected(false);
+    EXPECT_FALSE(lines[7]->Marker(1)->Handle()->isVisible());
+}
+
+// The circles of a selected object are painted together by one item above its paint box.
+TEST_F(DocumentTest, OneItemPaintsTheShownHandlesOfAnObject)
+{
+    TKuVectorObjectLine *line = AddLine(40);
+    TKuVectorObjectLine *other = AddLine(60);
+    line->SetSelected(true);
+    other->SetSelected(true);
+    const auto render = [this] {
+        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        surface.scene.render(&painter, QRectF(image.rect()), surface.scene.sceneRect());
+    };
+    render();
+    for (TKuVectorObjectLine *object : {line, other}) {
+        EXPECT_EQ(object->MarkerLayer()->CirclesPainted(), 2u);
+        EXPECT_GT(object->MarkerLayer()->zValue(), object->GetPaintBox()->zValue());
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(
+                object->Marker(i)->Handle()->flags().testFlag(QGraphicsItem::ItemHasNoContents));
+    }
+    other->SetSelected(false);
+    render();
+    EXPECT_EQ(line->MarkerLayer()->CirclesPainted(), 2u);
+    EXPECT_EQ(other->MarkerLayer()->CirclesPainted(), 0u);
+}
+
+TEST_F(DocumentTest, DeletingEveryOtherObjectWalksTheListOnce)
+{
+    const int count = 3000;
+    for (int i = 0; i < count; ++i)
+        AddLine(i % 300)->SetSelected(i % 2 == 1);
+    const auto before = draw.ObjectList().EntriesMoved() + draw.ObjectList().EntriesCompared();
+    std::vector<QObject *> &deleted = Record(draw.OnObjectDeleted);
+    draw.DeleteSelected();
+    EXPECT_EQ(deleted.size(), std::size_t(count / 2));
+    EXPECT_EQ(draw.GetObjectCount(), count / 2);
+    for (int i = 0; i < draw.GetObjectCount(); ++i)
+        EXPECT_FALSE(draw.IsObjectSelected(i));
+    const auto work =
+        draw.ObjectList().EntriesMoved() + draw.ObjectList().EntriesCompared() - before;
+    EXPECT_LE(work, 3u * count);
+    EXPECT_EQ(surface.scene.items().size(), count / 2); // the handles went with their objects
+}
+
 TEST_F(DocumentTest, DestroyingTheDocumentDeletesItsObjectsSilently)
 {
+    const qsizetype empty = surface.scene.items().size();
     auto document = std::make_unique<TKuVectorDraw>(&surface.scene, nullptr);
     new TKuVectorObjectLine(document.get(), TPointD(0, 0), TPointD(10, 10), true);
-    new TKuVectorObjectLine(document.get(), TPointD(0, 0), TPointD(20, 10), false);
+    auto *shown = new TKuVectorObjectLine(document.get(), TPointD(0, 0), TPointD(20, 10), false);
+    shown->SetSelected(true);
     int deleted = 0;
     document->OnObjectDeleted = [&](QObject *) { ++deleted; };
-    const qsizetype before = surface.scene.items().size();
     document.reset();
     EXPECT_EQ(deleted, 0);
     EXPECT_EQ(DraggedMarker, nullptr);
-    EXPECT_EQ(surface.scene.items().size(), before - 6); // two paint boxes, four handles
+    EXPECT_EQ(surface.scene.items().size(), empty); // paint boxes and handles went with them
 }
 
 TEST_F(DocumentTest, UpdateBracketsNestAndTheGuardClosesThem)

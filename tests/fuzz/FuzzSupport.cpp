@@ -16,11 +16,11 @@ namespace {
 class SilentModalInteraction : public ModalInteraction {
 public:
     void ShowMessage(const QString &, const QString &, TModalIcon) override {}
-    TModalAnswer AskYesNo(const QString &, const QString &, TModalIcon) override
+    TModalAnswer AskYesNo(const QString &, const QString &, TModalIcon, TModalAnswer) override
     {
         return TModalAnswer::No;
     }
-    TModalAnswer AskYesNoCancel(const QString &, const QString &, TModalIcon) override
+    TModalAnswer AskYesNoCancel(const QString &, const QString &, TModalIcon, TModalAnswer) override
     {
         return TModalAnswer::Cancel;
     }

@@ -122,7 +122,7 @@ TEST(PaintBoxItem, DisposedInABatchGoesWhenTheOutermostBatchCloses)
         }
         for (const auto &box : boxes) {
             ASSERT_FALSE(box.isNull());
-            EXPECT_FALSE(box->isVisible());
+            EXPECT_EQ(box->acceptedMouseButtons(), Qt::NoButton);
         }
         delete boxes[1].data(); // gone before the batch closes: not deleted twice
     }
