@@ -27,3 +27,10 @@ if(VELTIS_BUILD_FUZZERS)
   # Coverage feedback for the fuzzers from every library they call.
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+# The JPEG library that Qt's image plugin opens at run time has thread-local storage of its
+# own, and LeakSanitizer (LLVM 14) crashes while it scans thread-local blocks of libraries
+# opened later. Loaded with the program, the library's block is part of the initial one.
+find_library(VELTIS_JPEG_RUNTIME NAMES libjpeg.so.62 jpeg)
+if(VELTIS_JPEG_RUNTIME)
+  add_link_options(LINKER:--push-state,--no-as-needed ${VELTIS_JPEG_RUNTIME} LINKER:--pop-state)
+endif()

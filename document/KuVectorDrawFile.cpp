@@ -119,8 +119,7 @@ bool TKuVectorDraw::LoadFromUtf8(QByteArray text, TLoadMode mode,
                                  const TReplaceCheck &readyToReplace)
 {
     rapidjson::Document document;
-    if (!JsonText::ParseInPlace(text.data(), size_t(text.size()), document) ||
-        !document.IsObject()) {
+    if (!JsonText::ParseInPlace(text, document) || !document.IsObject()) {
         ReportInvalidContent("#1048", QString());
         return false;
     }

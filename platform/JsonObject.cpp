@@ -279,12 +279,16 @@ bool Parse(std::string_view text, rapidjson::Document &document)
     return Parsed(document, text.substr(std::min(stream.Tell(), text.size())));
 }
 
-bool ParseInPlace(char *text, std::size_t size, rapidjson::Document &document)
+bool ParseInPlace(QByteArray &text, rapidjson::Document &document)
 {
-    rapidjson::InsituStringStream stream(text);
+    if (text.capacity() - text.size() < ParseInPlaceSlack)
+        text.reserve(text.size() + ParseInPlaceSlack);
+    char *begin = text.data();
+    const auto size = static_cast<std::size_t>(text.size());
+    rapidjson::InsituStringStream stream(begin);
     document.ParseStream<parseFlags | rapidjson::kParseInsituFlag>(stream);
     const std::size_t read = std::min(stream.Tell(), size);
-    return Parsed(document, std::string_view(text + read, size - read));
+    return Parsed(document, std::string_view(begin + read, size - read));
 }
 
 void WriteCompact(const rapidjson::Value &value, rapidjson::StringBuffer &buffer)

@@ -64,9 +64,11 @@ namespace JsonText {
 // whitespace follows the value.
 bool Parse(std::string_view text, rapidjson::Document &document);
 // The same for a text that may be overwritten: the document's strings are decoded in place
-// and point into it, so it must outlive the document. text holds size bytes and a null
-// character after them.
-bool ParseInPlace(char *text, std::size_t size, rapidjson::Document &document);
+// and point into it, so it must outlive the document and stay unchanged.
+bool ParseInPlace(QByteArray &text, rapidjson::Document &document);
+// The room the in-place parser may read past a text's end: its vector scan reads whole aligned
+// blocks of sixteen bytes. A buffer reserved with this much to spare is parsed without a copy.
+inline constexpr qsizetype ParseInPlaceSlack = 16;
 
 // One compact line; doubles are written with NumberText::FormatDouble.
 std::string WriteCompact(const rapidjson::Value &value);

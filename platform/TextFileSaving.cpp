@@ -1,5 +1,6 @@
 #include "platform/TextFileSaving.h"
 
+#include "platform/JsonObject.h"
 #include "platform/TextFileDecoding.h"
 
 #include <QFile>
@@ -145,8 +146,11 @@ std::optional<QByteArray> ReadWhole(const QString &fileName, QString *errorText)
         return std::nullopt;
     }
     // Read into a buffer of the file's size: readAll rounds its buffer up to a power of two,
-    // which for a measurement with a picture is megabytes more.
-    QByteArray bytes(qMax<qint64>(0, file.size()), Qt::Uninitialized);
+    // which for a measurement with a picture is megabytes more. The few bytes to spare let the
+    // JSON parser scan the text in place without a copy.
+    QByteArray bytes;
+    bytes.reserve(qMax<qint64>(0, file.size()) + JsonText::ParseInPlaceSlack);
+    bytes.resize(qMax<qint64>(0, file.size()));
     const qint64 read = file.read(bytes.data(), bytes.size());
     bytes.truncate(qMax<qint64>(0, read));
     if (read >= 0 && file.error() == QFileDevice::NoError && !file.atEnd())

@@ -114,7 +114,7 @@ TEST(JsonObjectTest, ParsingInPlaceReadsTheSameValues)
     ASSERT_TRUE(JsonText::Parse(source, copied));
     QByteArray text = QByteArray::fromStdString(source);
     rapidjson::Document inPlace;
-    ASSERT_TRUE(JsonText::ParseInPlace(text.data(), size_t(text.size()), inPlace));
+    ASSERT_TRUE(JsonText::ParseInPlace(text, inPlace));
 
     EXPECT_EQ(JsonText::WriteCompact(inPlace), JsonText::WriteCompact(copied));
     const TJSONObject json(inPlace, inPlace.GetAllocator());
@@ -123,7 +123,7 @@ TEST(JsonObjectTest, ParsingInPlaceReadsTheSameValues)
     EXPECT_EQ(json.ReadText("Number"), QString("12.50"));
     EXPECT_EQ(TJSONObject::ScalarUtf8(*json.Find("Number")), QByteArray("12.50"));
     QByteArray broken("{\"Text\":\"open");
-    EXPECT_FALSE(JsonText::ParseInPlace(broken.data(), size_t(broken.size()), inPlace));
+    EXPECT_FALSE(JsonText::ParseInPlace(broken, inPlace));
     EXPECT_TRUE(inPlace.IsNull());
 }
 
@@ -132,13 +132,12 @@ TEST(JsonObjectTest, ParsingInPlaceRefusesTextAfterTheValue)
     for (QByteArray text :
          {QByteArray("{} x"), QByteArray("{}\0garbage", 10), QByteArray("{}{}")}) {
         rapidjson::Document document;
-        EXPECT_FALSE(JsonText::ParseInPlace(text.data(), size_t(text.size()), document))
-            << text.toStdString();
+        EXPECT_FALSE(JsonText::ParseInPlace(text, document)) << text.toStdString();
         EXPECT_TRUE(document.IsNull());
     }
     QByteArray spaced("{} \r\n\t");
     rapidjson::Document document;
-    EXPECT_TRUE(JsonText::ParseInPlace(spaced.data(), size_t(spaced.size()), document));
+    EXPECT_TRUE(JsonText::ParseInPlace(spaced, document));
 }
 
 TEST(JsonObjectTest, ReadingTakesTheFirstOfDuplicateKeys)
