@@ -99,9 +99,8 @@ TEdgeMeetings FindEdgeMeetings(const std::vector<TIntPoint> &corners, std::size_
     return meetings;
 }
 
-std::vector<TIntPoint>
-WithCrossingsInserted(const std::vector<TIntPoint> &corners,
-                      const std::vector<std::pair<std::size_t, std::size_t>> &crossings)
+TGridRing WithCrossingsInserted(const std::vector<TIntPoint> &corners,
+                                const std::vector<std::pair<std::size_t, std::size_t>> &crossings)
 {
     const std::size_t n = corners.size();
     auto end = [&](std::size_t edge) { return corners[(edge + 1) % n]; };
@@ -111,19 +110,23 @@ WithCrossingsInserted(const std::vector<TIntPoint> &corners,
         onEdge[i].push_back(at);
         onEdge[j].push_back(at);
     }
-    std::vector<TIntPoint> ring;
-    ring.reserve(n + 2 * crossings.size());
+    TGridRing ring;
+    ring.Points.reserve(n + 2 * crossings.size());
+    ring.Lines.reserve(n + 2 * crossings.size());
     for (std::size_t i = 0; i < n; ++i) {
-        ring.push_back(corners[i]);
         const TIntPoint &a = corners[i], &b = end(i);
+        ring.Points.push_back(a);
+        ring.Lines.push_back({a, b});
         auto along = [&](const TIntPoint &p) {
             return (p.X - a.X) * (b.X - a.X) + (p.Y - a.Y) * (b.Y - a.Y);
         };
         std::sort(onEdge[i].begin(), onEdge[i].end(),
                   [&](const TIntPoint &p, const TIntPoint &q) { return along(p) < along(q); });
         for (const TIntPoint &p : onEdge[i])
-            if (!(p == ring.back()) && !(p == b))
-                ring.push_back(p);
+            if (!(p == ring.Points.back()) && !(p == b)) {
+                ring.Points.push_back(p);
+                ring.Lines.push_back({a, b});
+            }
     }
     return ring;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/GridRing.h"
 #include "geometry/IntPoint.h"
 
 #include <cstddef>
@@ -23,7 +24,6 @@ TEdgeMeetings FindEdgeMeetings(const std::vector<TIntPoint> &corners, std::size_
 
 // The corners with the crossings put in along each edge, in order, each snapped to the nearest
 // grid point: a ring whose edges cross one another nowhere but within a grid step of a point
-// they share.
-std::vector<TIntPoint>
-WithCrossingsInserted(const std::vector<TIntPoint> &corners,
-                      const std::vector<std::pair<std::size_t, std::size_t>> &crossings);
+// they share, each edge drawn along the polygon edge it is a piece of.
+TGridRing WithCrossingsInserted(const std::vector<TIntPoint> &corners,
+                                const std::vector<std::pair<std::size_t, std::size_t>> &crossings);

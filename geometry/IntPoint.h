@@ -11,6 +11,11 @@ struct TIntPoint {
     bool operator==(const TIntPoint &other) const = default;
 };
 
+struct TIntSegment {
+    TIntPoint A;
+    TIntPoint B;
+};
+
 // Twice the signed area of the triangle a, b, c: positive when c lies to the right of a -> b on
 // the screen (y down), 0 when the three lie on one line.
 inline std::int64_t Cross(const TIntPoint &a, const TIntPoint &b, const TIntPoint &c)

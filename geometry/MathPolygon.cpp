@@ -26,7 +26,7 @@ bool IsUsableInput(const std::vector<double> &xs, const std::vector<double> &ys)
 
 // The boundary rings, outer ones and holes, of the region that the polygon covers with a
 // winding number other than 0. Rings may touch, also along stretches of their edges.
-std::vector<TRing> NonZeroUnionRings(const TRing &corners)
+std::vector<TGridRing> NonZeroUnionRings(const TRing &corners)
 {
     ClipperLib::Path path;
     path.reserve(corners.size());
@@ -42,13 +42,15 @@ std::vector<TRing> NonZeroUnionRings(const TRing &corners)
     } catch (const ClipperLib::clipperException &) {
         return {};
     }
-    std::vector<TRing> rings;
+    std::vector<TGridRing> rings;
     rings.reserve(solution.size());
     for (const ClipperLib::Path &contour : solution) {
-        TRing ring;
-        ring.reserve(contour.size());
+        TGridRing ring;
+        ring.Points.reserve(contour.size());
         for (const ClipperLib::IntPoint &p : contour)
-            ring.push_back({p.X, p.Y});
+            ring.Points.push_back({p.X, p.Y});
+        for (std::size_t k = 0; k < ring.Points.size(); ++k)
+            ring.Lines.push_back({ring.Points[k], ring.Points[(k + 1) % ring.Points.size()]});
         rings.push_back(std::move(ring));
     }
     return rings;

@@ -11,16 +11,21 @@ namespace {
 // rounds every crossing, which moves the segments ending there by up to this much.
 constexpr std::int64_t Reach = 1;
 
+// Rounding each corner to the grid moves it by up to half a step in each direction, an edge's
+// line by up to this many steps.
+constexpr std::int64_t LineReach = 2;
+
 // Left to right, top to bottom among equals.
 bool Before(const TIntPoint &a, const TIntPoint &b)
 {
     return a.X < b.X || (a.X == b.X && a.Y < b.Y);
 }
 
-// A segment between two numbered points.
+// A segment between two numbered points, drawn along the line of Lines[Line].
 struct TLink {
     std::size_t From;
     std::size_t To;
+    std::size_t Line;
 };
 
 // The distinct points of the rings in the order of Before, points closer than Reach in each
@@ -29,6 +34,7 @@ struct TLink {
 struct TPointsAndLinks {
     std::vector<TIntPoint> Points;
     std::vector<TLink> Links;
+    std::vector<TIntSegment> Lines;
     std::vector<bool> OnOuterRing;
 };
 
@@ -43,7 +49,7 @@ bool IsOuterRing(const std::vector<TIntPoint> &ring)
     return twiceArea > 0;
 }
 
-TPointsAndLinks NumberPoints(const std::vector<std::vector<TIntPoint>> &rings)
+TPointsAndLinks NumberPoints(const std::vector<TGridRing> &rings)
 {
     struct TPlace {
         TIntPoint Point;
@@ -52,14 +58,14 @@ TPointsAndLinks NumberPoints(const std::vector<std::vector<TIntPoint>> &rings)
     };
     std::vector<TPlace> places;
     for (std::size_t r = 0; r < rings.size(); ++r)
-        for (std::size_t k = 0; k < rings[r].size(); ++k)
-            places.push_back({rings[r][k], r, k});
+        for (std::size_t k = 0; k < rings[r].Points.size(); ++k)
+            places.push_back({rings[r].Points[k], r, k});
     std::sort(places.begin(), places.end(),
               [](const TPlace &a, const TPlace &b) { return Before(a.Point, b.Point); });
     std::vector<TIntPoint> distinct;
     std::vector<std::vector<std::size_t>> number(rings.size());
     for (std::size_t r = 0; r < rings.size(); ++r)
-        number[r].resize(rings[r].size());
+        number[r].resize(rings[r].Points.size());
     for (const TPlace &place : places) {
         if (distinct.empty() || !(distinct.back() == place.Point))
             distinct.push_back(place.Point);
@@ -95,15 +101,19 @@ TPointsAndLinks NumberPoints(const std::vector<std::vector<TIntPoint>> &rings)
     }
     result.OnOuterRing.assign(result.Points.size(), false);
     for (std::size_t r = 0; r < rings.size(); ++r)
-        if (IsOuterRing(rings[r]))
+        if (IsOuterRing(rings[r].Points))
             for (const std::size_t k : number[r])
                 result.OnOuterRing[merged[k]] = true;
-    for (const std::vector<std::size_t> &ring : number)
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        const std::vector<std::size_t> &ring = number[r];
         for (std::size_t k = 0; k < ring.size(); ++k) {
             const std::size_t from = merged[ring[k]], to = merged[ring[(k + 1) % ring.size()]];
-            if (from != to)
-                result.Links.push_back({from, to});
+            if (from == to)
+                continue;
+            result.Links.push_back({from, to, result.Lines.size()});
+            result.Lines.push_back(rings[r].Lines[k]);
         }
+    }
     return result;
 }
 
@@ -166,45 +176,105 @@ std::vector<TLink> CutAtTouchingPoints(const std::vector<TIntPoint> &points,
         });
         std::size_t from = links[k].From;
         for (const std::size_t p : inside) {
-            result.push_back({from, p});
+            result.push_back({from, p, links[k].Line});
             from = p;
         }
-        result.push_back({from, links[k].To});
+        result.push_back({from, links[k].To, links[k].Line});
     }
     return result;
 }
 
-// The links with those that run along one another in opposite directions taken out (such a pair
-// has the region on neither side or on both, and walls nothing off), and one kept of several
-// in the same direction, which wall off no more than one: the walk needs every direction from a
-// point once.
-std::vector<TLink> WithoutOpposingPairs(const std::vector<TLink> &links, std::size_t points)
+// Whether p lies within Reach of the line through s, drawn out to either side; rounding the
+// corners moves an edge by up to this much.
+bool NearLine(const TIntSegment &s, const TIntPoint &p)
 {
-    // Links filed under their lower end with the upper end and their direction; each file is
-    // sorted by the upper end, so that links between the same two points lie together.
+    const std::int64_t dx = s.B.X - s.A.X, dy = s.B.Y - s.A.Y;
+    const __int128 across = Cross(s.A, s.B, p);
+    return across * across <= static_cast<__int128>(LineReach * LineReach) * (dx * dx + dy * dy);
+}
+
+// Whether the two segments lie on one line, up to the rounding of their ends: the ends of one
+// of them lie near the line of the other.
+bool NearlyOnOneLine(const TIntSegment &s, const TIntSegment &t)
+{
+    return (NearLine(s, t.A) && NearLine(s, t.B)) || (NearLine(t, s.A) && NearLine(t, s.B));
+}
+
+// Links between the same two points, each with its direction (+1 from the lower point to the
+// higher, -1 back) and the index of its line.
+using TDirectedLines = std::vector<std::pair<int, std::size_t>>;
+
+// Whether links of the polygon's own edges wall anything off: unless those on each line cancel
+// out. Links that run along one another on one line in opposite directions have the same
+// winding number on both sides; links on different lines met only through rounding, and the
+// sliver between them parts its two sides.
+bool EdgeLinksWallOff(TDirectedLines &directedLines, const std::vector<TIntSegment> &lines)
+{
+    for (std::size_t i = 0; i < directedLines.size(); ++i) {
+        int balance = directedLines[i].first;
+        for (std::size_t j = i + 1; j < directedLines.size();)
+            if (NearlyOnOneLine(lines[directedLines[i].second], lines[directedLines[j].second])) {
+                balance += directedLines[j].first;
+                directedLines[j] = directedLines.back();
+                directedLines.pop_back();
+            } else {
+                ++j;
+            }
+        if (balance != 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether links of the union's rings wall anything off: opposite ones have the region on both
+// sides (a slit) and cancel out.
+bool UnionLinksWallOff(const TDirectedLines &directedLines)
+{
+    int balance = 0;
+    for (const auto &[direction, line] : directedLines)
+        balance += direction;
+    return balance != 0;
+}
+
+// The links with those that cancel out taken out, and one kept of several that wall off: the
+// walk needs every direction from a point once.
+std::vector<TLink> WithoutOpposingPairs(const std::vector<TLink> &links,
+                                        const std::vector<TIntSegment> &lines, std::size_t points,
+                                        bool orientedAsUnion)
+{
+    // Links filed under their lower end with the upper end, their direction and line; each file
+    // is sorted by the upper end, so that links between the same two points lie together.
+    struct TFiled {
+        std::size_t High;
+        int Direction;
+        std::size_t Line;
+    };
     std::vector<std::size_t> first(points + 1, 0);
     for (const TLink &link : links)
         ++first[std::min(link.From, link.To) + 1];
     std::partial_sum(first.begin(), first.end(), first.begin());
-    std::vector<std::pair<std::size_t, int>> filed(links.size());
+    std::vector<TFiled> filed(links.size());
     std::vector<std::size_t> fill(first.begin(), first.end() - 1);
     for (const TLink &link : links) {
         const std::size_t low = std::min(link.From, link.To);
-        filed[fill[low]++] = {std::max(link.From, link.To), link.From == low ? 1 : -1};
+        filed[fill[low]++] = {std::max(link.From, link.To), link.From == low ? 1 : -1, link.Line};
     }
     std::vector<TLink> kept;
     kept.reserve(links.size());
+    TDirectedLines directedLines;
     for (std::size_t low = 0; low < points; ++low) {
         const auto begin = filed.begin() + static_cast<std::ptrdiff_t>(first[low]);
         const auto end = filed.begin() + static_cast<std::ptrdiff_t>(first[low + 1]);
-        std::sort(begin, end);
+        std::sort(begin, end, [](const TFiled &a, const TFiled &b) { return a.High < b.High; });
         for (auto it = begin; it != end;) {
-            const std::size_t high = it->first;
-            int balance = 0;
-            for (; it != end && it->first == high; ++it)
-                balance += it->second;
-            if (balance != 0)
-                kept.push_back(balance > 0 ? TLink{low, high} : TLink{high, low});
+            const std::size_t high = it->High;
+            directedLines.clear();
+            for (; it != end && it->High == high; ++it)
+                directedLines.emplace_back(it->Direction, it->Line);
+            const std::size_t line = directedLines.front().second;
+            if (orientedAsUnion ? UnionLinksWallOff(directedLines)
+                                : EdgeLinksWallOff(directedLines, lines))
+                kept.push_back({low, high, line});
         }
     }
     return kept;
@@ -364,13 +434,12 @@ std::vector<std::vector<TIntPoint>> WithoutEnclosed(std::vector<std::vector<TInt
 // The outer rings as they are, turned counterclockwise on the screen and closed: what is left
 // should a walk not close (it always does where rings cross nowhere), without what touching
 // rings close off.
-std::vector<std::vector<TIntPoint>>
-OuterRingsAlone(const std::vector<std::vector<TIntPoint>> &rings)
+std::vector<std::vector<TIntPoint>> OuterRingsAlone(const std::vector<TGridRing> &rings)
 {
     std::vector<std::vector<TIntPoint>> outer;
-    for (const std::vector<TIntPoint> &ring : rings)
-        if (IsOuterRing(ring)) {
-            outer.emplace_back(ring.rbegin(), ring.rend());
+    for (const TGridRing &ring : rings)
+        if (IsOuterRing(ring.Points)) {
+            outer.emplace_back(ring.Points.rbegin(), ring.Points.rend());
             outer.back().push_back(outer.back().front());
         }
     return outer;
@@ -378,14 +447,15 @@ OuterRingsAlone(const std::vector<std::vector<TIntPoint>> &rings)
 
 } // namespace
 
-std::vector<std::vector<TIntPoint>>
-OuterBoundaries(const std::vector<std::vector<TIntPoint>> &rings, bool orientedAsUnion)
+std::vector<std::vector<TIntPoint>> OuterBoundaries(const std::vector<TGridRing> &rings,
+                                                    bool orientedAsUnion)
 {
     TPointsAndLinks numbered = NumberPoints(rings);
     if (numbered.Links.empty())
         return {};
-    const std::vector<TLink> links = WithoutOpposingPairs(
-        CutAtTouchingPoints(numbered.Points, numbered.Links), numbered.Points.size());
+    const std::vector<TLink> links =
+        WithoutOpposingPairs(CutAtTouchingPoints(numbered.Points, numbered.Links), numbered.Lines,
+                             numbered.Points.size(), orientedAsUnion);
     const std::vector<bool> onOuterRing = std::move(numbered.OnOuterRing);
     const TPlanarGraph graph(std::move(numbered.Points), links);
     const std::vector<std::size_t> component = ComponentOfEachPoint(graph);
@@ -407,6 +477,9 @@ OuterBoundaries(const std::vector<std::vector<TIntPoint>> &rings, bool orientedA
         std::vector<TIntPoint> walk = WalkAround(graph, start);
         if (walk.empty())
             return orientedAsUnion ? OuterRingsAlone(rings) : std::vector<std::vector<TIntPoint>>{};
+        // A walk there and back along walls alone encloses nothing.
+        if (!IsOuterRing({walk.rbegin(), walk.rend()}))
+            continue;
         walks.push_back(std::move(walk));
     }
     return WithoutEnclosed(std::move(walks));

@@ -364,6 +364,17 @@ INSTANTIATE_TEST_SUITE_P(
             {{0, 0}, {10, 0}, {10, 2}, {0, 0}, {10, 4}, {10, 6}, {0, 0}, {10, 8}, {10, 10}},
             NAN},
         TEnclosedCase{"PentagramWithItsCentre", Pentagram(), NAN},
+        // Three edges pass through nearly one point; the pocket there touches the outside only
+        // where they meet.
+        TEnclosedCase{"PocketClosedWhereThreeEdgesNearlyMeet",
+                      {{9.1, 13.3},
+                       {-27.3, -39.9},
+                       {-7, -11.2},
+                       {7, 11.2},
+                       {2.8, -6.3},
+                       {-11.9, -9.1},
+                       {11.9, 9.1}},
+                      NAN},
         TEnclosedCase{"SpiralClosedAcrossItsTurns", Spiral(3.5, 40), NAN},
         TEnclosedCase{"SpiralBand", SpiralBand(3, 36), NAN}),
     [](const auto &info) { return info.param.Name; });
