@@ -5,6 +5,7 @@
 #include "objects/KuVectorObject.h"
 #include "platform/Base64Text.h"
 #include "platform/DrawingScene.h"
+#include "platform/ScriptedModalInteraction.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -41,9 +42,9 @@ std::string Element(int i)
                "],\"Points\":[" + Point(x, y) + "," + Point(x + 50, y) + "," +
                Point(x + 50, y + 40) + "," + Point(x, y + 40) + "]," + CommonPairs();
     case 2:
-        return "{\"Type\":\"Polygon\",\"RotationMarker\":[" + Point(x + 25, y - 10) +
-               "],\"Points\":[" + Point(x, y) + "," + Point(x + 50, y + 5) + "," +
-               Point(x + 30, y + 45) + "," + Point(x + 5, y + 30) + "]," + CommonPairs();
+        return "{\"Type\":\"Polygon\",\"RotationAngle\":\"0.0\",\"RotationMarker\":[" +
+               Point(x + 25, y - 10) + "],\"Points\":[" + Point(x, y) + "," + Point(x + 50, y + 5) +
+               "," + Point(x + 30, y + 45) + "," + Point(x + 5, y + 30) + "]," + CommonPairs();
     default:
         return "{\"Type\":\"Circle\",\"RotationMarker\":[" + Point(x + 20, y) + "],\"Points\":[" +
                Point(x, y) + "," + Point(x + 40, y) + "," + Point(x + 40, y + 40) + "," +
@@ -118,7 +119,8 @@ void BM_SaveMeasurement(benchmark::State &state)
 std::unique_ptr<TDrawing> LoadedDrawing(benchmark::State &state, const QString &fileName)
 {
     auto drawing = std::make_unique<TDrawing>();
-    if (!drawing->draw->LoadFromFile(fileName))
+    const int count = int(state.range(0));
+    if (!drawing->draw->LoadFromFile(fileName) || drawing->draw->GetObjectCount() != count)
         state.SkipWithError("the fixture did not load");
     QCoreApplication::processEvents();
     drawing->scene.items(QRectF(0, 0, 1, 1));
@@ -220,6 +222,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // A message (a fixture that no longer reads) fails the benchmark rather than waiting for
+    // an answer.
+    ScriptedModalInteraction noDialogs;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

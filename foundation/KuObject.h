@@ -13,21 +13,41 @@
 class TJSONObject;
 class TKuVectorMarker;
 
-// Ordered list of (published property name, owned descriptor); never sorted, read by position.
+// Ordered list of (published property name, descriptor); never sorted, read by position.
+// Copies share their entries: the objects of one kind share the list built for the first of
+// them (its captions translated then; the language is set at start-up, before any object), so
+// that an object holds a reference where it would hold some thirty strings. Adding to a shared
+// list copies the entries first; the descriptors themselves are immutable and stay shared.
 class TKuPropertyList {
 public:
-    int Count() const { return static_cast<int>(m_entries.size()); }
-    const QString &Name(int index) const { return m_entries.at(index).first; }
-    const TKuPropertyDetails &Details(int index) const { return *m_entries.at(index).second; }
+    int Count() const { return static_cast<int>(Entries().size()); }
+    const QString &Name(int index) const { return Entries().at(index).first; }
+    const TKuPropertyDetails &Details(int index) const { return *Entries().at(index).second; }
 
-    void Clear() { m_entries.clear(); }
+    void Clear() { m_entries.reset(); }
     void Add(const QString &propertyName, std::unique_ptr<TKuPropertyDetails> details)
     {
-        m_entries.emplace_back(propertyName, std::move(details));
+        if (!m_entries)
+            m_entries = std::make_shared<TEntries>();
+        else if (m_entries.use_count() > 1)
+            m_entries = std::make_shared<TEntries>(*m_entries);
+        m_entries->emplace_back(propertyName, std::move(details));
+    }
+    // Whether both lists hold the same entries, not copies of them.
+    bool SharesEntriesWith(const TKuPropertyList &other) const
+    {
+        return m_entries == other.m_entries;
     }
 
 private:
-    std::vector<std::pair<QString, std::unique_ptr<TKuPropertyDetails>>> m_entries;
+    using TEntries = std::vector<std::pair<QString, std::shared_ptr<const TKuPropertyDetails>>>;
+    const TEntries &Entries() const
+    {
+        static const TEntries none;
+        return m_entries ? *m_entries : none;
+    }
+
+    std::shared_ptr<TEntries> m_entries;
 };
 
 // Base of every object whose values are edited by property name. Published properties are

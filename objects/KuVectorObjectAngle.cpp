@@ -43,25 +43,33 @@ TKuVectorObjectAngle::TKuVectorObjectAngle(TKuVectorDraw *vectorDraw, TPointD fi
 
 void TKuVectorObjectAngle::CreateValueList()
 {
-    using PointListProperties::Details;
-    ValueList.Clear();
-    ValueList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+    static const TKuPropertyList shared = [] {
+        using PointListProperties::Details;
+        TKuPropertyList list;
+        list.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+        return list;
+    }();
+    ValueList = shared;
 }
 
 void TKuVectorObjectAngle::CreatePropertyList()
 {
-    using namespace PointListProperties;
-    const QString vertex = _("Angular Point");
-    const QString point = _("Point");
-    PropertyList.Clear();
-    AddLabelEntries(PropertyList);
-    AddStrokeEntries(PropertyList);
-    PropertyList.Add("AngularPointX", Details(vertex + QStringLiteral(" X"), ptFloat, putUnit));
-    PropertyList.Add("AngularPointY", Details(vertex + QStringLiteral(" Y"), ptFloat, putUnit));
-    PropertyList.Add("Point1X", Details(point + QStringLiteral(" 1 X"), ptFloat, putUnit));
-    PropertyList.Add("Point1Y", Details(point + QStringLiteral(" 1 Y"), ptFloat, putUnit));
-    PropertyList.Add("Point2X", Details(point + QStringLiteral(" 2 X"), ptFloat, putUnit));
-    PropertyList.Add("Point2Y", Details(point + QStringLiteral(" 2 Y"), ptFloat, putUnit));
+    static const TKuPropertyList shared = [] {
+        using namespace PointListProperties;
+        const QString vertex = _("Angular Point");
+        const QString point = _("Point");
+        TKuPropertyList list;
+        AddLabelEntries(list);
+        AddStrokeEntries(list);
+        list.Add("AngularPointX", Details(vertex + QStringLiteral(" X"), ptFloat, putUnit));
+        list.Add("AngularPointY", Details(vertex + QStringLiteral(" Y"), ptFloat, putUnit));
+        list.Add("Point1X", Details(point + QStringLiteral(" 1 X"), ptFloat, putUnit));
+        list.Add("Point1Y", Details(point + QStringLiteral(" 1 Y"), ptFloat, putUnit));
+        list.Add("Point2X", Details(point + QStringLiteral(" 2 X"), ptFloat, putUnit));
+        list.Add("Point2Y", Details(point + QStringLiteral(" 2 Y"), ptFloat, putUnit));
+        return list;
+    }();
+    PropertyList = shared;
 }
 
 double TKuVectorObjectAngle::GetAngle() const

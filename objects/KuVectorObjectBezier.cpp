@@ -21,16 +21,24 @@ TKuVectorObjectBezier::TKuVectorObjectBezier(TKuVectorDraw *vectorDraw, TPointD 
 
 void TKuVectorObjectBezier::CreateValueList()
 {
-    using PointListProperties::Details;
-    ValueList.Clear();
-    ValueList.Add("Length", Details(_("Length"), ptFloat, putUnit));
-    ValueList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+    static const TKuPropertyList shared = [] {
+        using PointListProperties::Details;
+        TKuPropertyList list;
+        list.Add("Length", Details(_("Length"), ptFloat, putUnit));
+        list.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+        return list;
+    }();
+    ValueList = shared;
 }
 
 void TKuVectorObjectBezier::CreatePropertyList()
 {
-    PropertyList.Clear();
-    PointListProperties::AddTurnableEntries(PropertyList, false);
+    static const TKuPropertyList shared = [] {
+        TKuPropertyList list;
+        PointListProperties::AddTurnableEntries(list, false);
+        return list;
+    }();
+    PropertyList = shared;
 }
 
 void TKuVectorObjectBezier::UpdateCurve()

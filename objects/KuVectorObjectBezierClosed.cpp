@@ -41,17 +41,25 @@ TKuVectorObjectBezierClosed::TKuVectorObjectBezierClosed(TKuVectorDraw *vectorDr
 
 void TKuVectorObjectBezierClosed::CreateValueList()
 {
-    using PointListProperties::Details;
-    ValueList.Clear();
-    ValueList.Add("Area", Details(_("Area"), ptFloat, putUnit2));
-    ValueList.Add("Perimeter", Details(_("Perimeter"), ptFloat, putUnit));
-    ValueList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+    static const TKuPropertyList shared = [] {
+        using PointListProperties::Details;
+        TKuPropertyList list;
+        list.Add("Area", Details(_("Area"), ptFloat, putUnit2));
+        list.Add("Perimeter", Details(_("Perimeter"), ptFloat, putUnit));
+        list.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+        return list;
+    }();
+    ValueList = shared;
 }
 
 void TKuVectorObjectBezierClosed::CreatePropertyList()
 {
-    PropertyList.Clear();
-    PointListProperties::AddTurnableEntries(PropertyList, true);
+    static const TKuPropertyList shared = [] {
+        TKuPropertyList list;
+        PointListProperties::AddTurnableEntries(list, true);
+        return list;
+    }();
+    PropertyList = shared;
 }
 
 void TKuVectorObjectBezierClosed::UpdateCurve()

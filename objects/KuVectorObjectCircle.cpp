@@ -25,19 +25,27 @@ TKuVectorObjectCircle::TKuVectorObjectCircle(TKuVectorDraw *vectorDraw, TPointD 
 
 void TKuVectorObjectCircle::CreateValueList()
 {
-    ValueList.Clear();
-    AddEntries(ValueList, {"Area", "Radius", "Perimeter", "CenterX", "CenterY"});
+    static const TKuPropertyList shared = [] {
+        TKuPropertyList list;
+        AddEntries(list, {"Area", "Radius", "Perimeter", "CenterX", "CenterY"});
+        return list;
+    }();
+    ValueList = shared;
 }
 
 void TKuVectorObjectCircle::CreatePropertyList()
 {
-    PropertyList.Clear();
-    AddEntries(PropertyList, {"Tag", "UserText", "ShowAutoText", "FontSize", "FontName"});
-    // This list translates its centre captions as whole texts.
-    PropertyList.Add("CenterX", Details(_("Center X"), ptFloat, putUnit));
-    PropertyList.Add("CenterY", Details(_("Center Y"), ptFloat, putUnit));
-    AddEntries(PropertyList, {"Radius", "Angle", "LineThickness", "StrokeColor", "FillColor"});
-    AddCornerEntries(PropertyList);
+    static const TKuPropertyList shared = [] {
+        TKuPropertyList list;
+        AddEntries(list, {"Tag", "UserText", "ShowAutoText", "FontSize", "FontName"});
+        // This list translates its centre captions as whole texts.
+        list.Add("CenterX", Details(_("Center X"), ptFloat, putUnit));
+        list.Add("CenterY", Details(_("Center Y"), ptFloat, putUnit));
+        AddEntries(list, {"Radius", "Angle", "LineThickness", "StrokeColor", "FillColor"});
+        AddCornerEntries(list);
+        return list;
+    }();
+    PropertyList = shared;
 }
 
 double TKuVectorObjectCircle::GetArea() const

@@ -24,15 +24,23 @@ TKuVectorObjectDxf::TKuVectorObjectDxf(TKuVectorDraw *vectorDraw, TPointD point1
 
 void TKuVectorObjectDxf::CreateValueList()
 {
-    ValueList.Clear();
-    AddEntries(ValueList, {"Width", "Height", "CenterX", "CenterY", "Angle"});
+    static const TKuPropertyList shared = [] {
+        TKuPropertyList list;
+        AddEntries(list, {"Width", "Height", "CenterX", "CenterY", "Angle"});
+        return list;
+    }();
+    ValueList = shared;
 }
 
 void TKuVectorObjectDxf::CreatePropertyList()
 {
-    PropertyList.Clear();
-    AddEntries(PropertyList, {"Tag", "UserText", "FontSize", "FontName", "CenterX", "CenterY",
-                              "Angle", "LineThickness", "StrokeColor"});
+    static const TKuPropertyList shared = [] {
+        TKuPropertyList list;
+        AddEntries(list, {"Tag", "UserText", "FontSize", "FontName", "CenterX", "CenterY", "Angle",
+                          "LineThickness", "StrokeColor"});
+        return list;
+    }();
+    PropertyList = shared;
 }
 
 void TKuVectorObjectDxf::SetPathData(const QString &text)

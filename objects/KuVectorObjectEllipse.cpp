@@ -18,9 +18,13 @@ TKuVectorObjectEllipse::TKuVectorObjectEllipse(TKuVectorDraw *vectorDraw, TPoint
 
 void TKuVectorObjectEllipse::CreateValueList()
 {
-    ValueList.Clear();
-    AddEntries(ValueList,
-               {"Area", "Diameter_1", "Diameter_2", "Perimeter", "CenterX", "CenterY", "Angle"});
+    static const TKuPropertyList shared = [] {
+        TKuPropertyList list;
+        AddEntries(
+            list, {"Area", "Diameter_1", "Diameter_2", "Perimeter", "CenterX", "CenterY", "Angle"});
+        return list;
+    }();
+    ValueList = shared;
 }
 
 double TKuVectorObjectEllipse::GetArea() const

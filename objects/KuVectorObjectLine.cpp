@@ -44,24 +44,32 @@ TKuVectorObjectLine::TKuVectorObjectLine(TKuVectorDraw *vectorDraw, TPointD poin
 
 void TKuVectorObjectLine::CreateValueList()
 {
-    ValueList.Clear();
-    ValueList.Add("Length", Details(_("Length"), ptFloat, putUnit));
-    ValueList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+    static const TKuPropertyList shared = [] {
+        TKuPropertyList list;
+        list.Add("Length", Details(_("Length"), ptFloat, putUnit));
+        list.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+        return list;
+    }();
+    ValueList = shared;
 }
 
 void TKuVectorObjectLine::CreatePropertyList()
 {
-    const QString twoStates = _("Draw") + QLatin1Char(',') + _("Hide");
-    const QString point = _("Point");
-    PropertyList.Clear();
-    PointListProperties::AddLabelEntries(PropertyList);
-    PointListProperties::AddStrokeEntries(PropertyList);
-    PropertyList.Add("DrawArrow", Details(_("Draw Arrow"), ptBool, putNone, twoStates));
-    PropertyList.Add("Point1X", Details(point + QStringLiteral(" 1 X"), ptFloat, putUnit));
-    PropertyList.Add("Point1Y", Details(point + QStringLiteral(" 1 Y"), ptFloat, putUnit));
-    PropertyList.Add("Point2X", Details(point + QStringLiteral(" 2 X"), ptFloat, putUnit));
-    PropertyList.Add("Point2Y", Details(point + QStringLiteral(" 2 Y"), ptFloat, putUnit));
-    PropertyList.Add("Length", Details(_("Length"), ptFloat, putUnit));
+    static const TKuPropertyList shared = [] {
+        const QString twoStates = _("Draw") + QLatin1Char(',') + _("Hide");
+        const QString point = _("Point");
+        TKuPropertyList list;
+        PointListProperties::AddLabelEntries(list);
+        PointListProperties::AddStrokeEntries(list);
+        list.Add("DrawArrow", Details(_("Draw Arrow"), ptBool, putNone, twoStates));
+        list.Add("Point1X", Details(point + QStringLiteral(" 1 X"), ptFloat, putUnit));
+        list.Add("Point1Y", Details(point + QStringLiteral(" 1 Y"), ptFloat, putUnit));
+        list.Add("Point2X", Details(point + QStringLiteral(" 2 X"), ptFloat, putUnit));
+        list.Add("Point2Y", Details(point + QStringLiteral(" 2 Y"), ptFloat, putUnit));
+        list.Add("Length", Details(_("Length"), ptFloat, putUnit));
+        return list;
+    }();
+    PropertyList = shared;
 }
 
 // ---- geometry -------------------------------------------------------------------------------

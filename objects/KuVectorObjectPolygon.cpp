@@ -22,18 +22,26 @@ TKuVectorObjectPolygon::TKuVectorObjectPolygon(TKuVectorDraw *vectorDraw, TPoint
 
 void TKuVectorObjectPolygon::CreateValueList()
 {
-    using PointListProperties::Details;
-    ValueList.Clear();
-    ValueList.Add("Area", Details(_("Area"), ptFloat, putUnit2));
-    ValueList.Add("Perimeter", Details(_("Perimeter"), ptFloat, putUnit));
-    ValueList.Add("CornerCount", Details(_("Corners"), ptInteger, putNone));
-    ValueList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+    static const TKuPropertyList shared = [] {
+        using PointListProperties::Details;
+        TKuPropertyList list;
+        list.Add("Area", Details(_("Area"), ptFloat, putUnit2));
+        list.Add("Perimeter", Details(_("Perimeter"), ptFloat, putUnit));
+        list.Add("CornerCount", Details(_("Corners"), ptInteger, putNone));
+        list.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+        return list;
+    }();
+    ValueList = shared;
 }
 
 void TKuVectorObjectPolygon::CreatePropertyList()
 {
-    PropertyList.Clear();
-    PointListProperties::AddTurnableEntries(PropertyList, true);
+    static const TKuPropertyList shared = [] {
+        TKuPropertyList list;
+        PointListProperties::AddTurnableEntries(list, true);
+        return list;
+    }();
+    PropertyList = shared;
 }
 
 double TKuVectorObjectPolygon::GetArea() const

@@ -26,9 +26,13 @@ TKuVectorObjectPolygonMagicWand::TKuVectorObjectPolygonMagicWand(TKuVectorDraw *
 void TKuVectorObjectPolygonMagicWand::CreatePropertyList()
 {
     TKuVectorObjectPolygon::CreatePropertyList();
-    PropertyList.Add("Threshold", std::make_unique<TKuPropertyDetails>(
-                                      _("Threshold"), ptInteger, putNone, QStringLiteral("0"), 255,
-                                      std::numeric_limits<double>::max()));
+    static const TKuPropertyList shared = [](TKuPropertyList list) {
+        list.Add("Threshold", std::make_unique<TKuPropertyDetails>(
+                                  _("Threshold"), ptInteger, putNone, QStringLiteral("0"), 255,
+                                  std::numeric_limits<double>::max()));
+        return list;
+    }(PropertyList);
+    PropertyList = shared;
 }
 
 std::vector<TPointD> TKuVectorObjectPolygonMagicWand::SearchCorners(TPointD start,

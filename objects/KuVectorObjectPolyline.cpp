@@ -22,16 +22,24 @@ TKuVectorObjectPolyline::TKuVectorObjectPolyline(TKuVectorDraw *vectorDraw, TPoi
 
 void TKuVectorObjectPolyline::CreateValueList()
 {
-    using PointListProperties::Details;
-    ValueList.Clear();
-    ValueList.Add("Length", Details(_("Length"), ptFloat, putUnit));
-    ValueList.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+    static const TKuPropertyList shared = [] {
+        using PointListProperties::Details;
+        TKuPropertyList list;
+        list.Add("Length", Details(_("Length"), ptFloat, putUnit));
+        list.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+        return list;
+    }();
+    ValueList = shared;
 }
 
 void TKuVectorObjectPolyline::CreatePropertyList()
 {
-    PropertyList.Clear();
-    PointListProperties::AddTurnableEntries(PropertyList, false);
+    static const TKuPropertyList shared = [] {
+        TKuPropertyList list;
+        PointListProperties::AddTurnableEntries(list, false);
+        return list;
+    }();
+    PropertyList = shared;
 }
 
 double TKuVectorObjectPolyline::GetLength() const

@@ -190,17 +190,25 @@ void TKuVectorObjectRectangleBase::AddCornerEntries(TKuPropertyList &list)
 
 void TKuVectorObjectRectangleBase::CreateValueList()
 {
-    ValueList.Clear();
-    AddEntries(ValueList, {"Area", "Perimeter", "Width", "Height", "Angle"});
+    static const TKuPropertyList shared = [] {
+        TKuPropertyList list;
+        AddEntries(list, {"Area", "Perimeter", "Width", "Height", "Angle"});
+        return list;
+    }();
+    ValueList = shared;
 }
 
 void TKuVectorObjectRectangleBase::CreatePropertyList()
 {
-    PropertyList.Clear();
-    AddEntries(PropertyList,
-               {"Tag", "UserText", "ShowAutoText", "FontSize", "FontName", "CenterX", "CenterY",
-                "Height", "Width", "Angle", "LineThickness", "StrokeColor", "FillColor"});
-    AddCornerEntries(PropertyList);
+    static const TKuPropertyList shared = [] {
+        TKuPropertyList list;
+        AddEntries(list,
+                   {"Tag", "UserText", "ShowAutoText", "FontSize", "FontName", "CenterX", "CenterY",
+                    "Height", "Width", "Angle", "LineThickness", "StrokeColor", "FillColor"});
+        AddCornerEntries(list);
+        return list;
+    }();
+    PropertyList = shared;
 }
 
 // ---- geometry -------------------------------------------------------------------------------

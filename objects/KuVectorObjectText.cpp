@@ -12,15 +12,23 @@ TKuVectorObjectText::TKuVectorObjectText(TKuVectorDraw *vectorDraw, TPointD poin
 
 void TKuVectorObjectText::CreateValueList()
 {
-    ValueList.Clear();
-    AddEntries(ValueList, {"UserText"});
+    static const TKuPropertyList shared = [] {
+        TKuPropertyList list;
+        AddEntries(list, {"UserText"});
+        return list;
+    }();
+    ValueList = shared;
 }
 
 void TKuVectorObjectText::CreatePropertyList()
 {
-    PropertyList.Clear();
-    AddEntries(PropertyList, {"Tag", "UserText", "FontSize", "FontName", "LineThickness", "Angle",
-                              "StrokeColor"});
+    static const TKuPropertyList shared = [] {
+        TKuPropertyList list;
+        AddEntries(list, {"Tag", "UserText", "FontSize", "FontName", "LineThickness", "Angle",
+                          "StrokeColor"});
+        return list;
+    }();
+    PropertyList = shared;
 }
 
 void TKuVectorObjectText::Draw(QPainter &canvas, const TRectF &rect)

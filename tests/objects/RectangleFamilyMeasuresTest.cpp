@@ -284,6 +284,23 @@ TEST_F(RectangleFamilyTest, EachClassListsItsValuesAndPropertiesInOrder)
     }
 }
 
+// A large drawing holds one set of descriptors per kind, not one per object.
+TEST_F(RectangleFamilyTest, ObjectsOfOneKindShareTheirLists)
+{
+    auto *circle = Make<TKuVectorObjectCircle>(100, 100, 10, 10);
+    auto *otherCircle = Make<TKuVectorObjectCircle>(300, 100, 20, 20);
+    auto *rectangle = Make<TKuVectorObjectRectangle>(100, 100, 10, 20);
+    auto *otherRectangle = Make<TKuVectorObjectRectangle>(300, 100, 30, 20);
+
+    EXPECT_TRUE(otherCircle->PropertyList.SharesEntriesWith(circle->PropertyList));
+    EXPECT_TRUE(otherCircle->GetValueList().SharesEntriesWith(circle->GetValueList()));
+    EXPECT_TRUE(otherRectangle->PropertyList.SharesEntriesWith(rectangle->PropertyList));
+    EXPECT_TRUE(otherRectangle->GetValueList().SharesEntriesWith(rectangle->GetValueList()));
+    // A circle lists its own entries, not those of the family it comes from.
+    EXPECT_FALSE(circle->PropertyList.SharesEntriesWith(rectangle->PropertyList));
+    EXPECT_FALSE(circle->GetValueList().SharesEntriesWith(rectangle->GetValueList()));
+}
+
 TEST_F(RectangleFamilyTest, DescriptorsCarryCaptionsTypesAndUnits)
 {
     auto *ellipse = Make<TKuVectorObjectEllipse>(100, 100, 10, 20);
