@@ -22,10 +22,8 @@ TKuVectorObjectBezier::TKuVectorObjectBezier(TKuVectorDraw *vectorDraw, TPointD 
 void TKuVectorObjectBezier::CreateValueList()
 {
     static const TKuPropertyList shared = [] {
-        using PointListProperties::Details;
         TKuPropertyList list;
-        list.Add("Length", Details(_("Length"), ptFloat, putUnit));
-        list.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+        PointListProperties::AddLengthAndAngle(list);
         return list;
     }();
     ValueList = shared;

@@ -46,8 +46,7 @@ void TKuVectorObjectLine::CreateValueList()
 {
     static const TKuPropertyList shared = [] {
         TKuPropertyList list;
-        list.Add("Length", Details(_("Length"), ptFloat, putUnit));
-        list.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+        PointListProperties::AddLengthAndAngle(list);
         return list;
     }();
     ValueList = shared;

@@ -23,10 +23,8 @@ TKuVectorObjectPolyline::TKuVectorObjectPolyline(TKuVectorDraw *vectorDraw, TPoi
 void TKuVectorObjectPolyline::CreateValueList()
 {
     static const TKuPropertyList shared = [] {
-        using PointListProperties::Details;
         TKuPropertyList list;
-        list.Add("Length", Details(_("Length"), ptFloat, putUnit));
-        list.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+        PointListProperties::AddLengthAndAngle(list);
         return list;
     }();
     ValueList = shared;

@@ -24,6 +24,12 @@ void AddLabelEntries(TKuPropertyList &list)
     list.Add("FontName", Details(_("Font Name"), ptFontName, putNone));
 }
 
+void AddLengthAndAngle(TKuPropertyList &list)
+{
+    list.Add("Length", Details(_("Length"), ptFloat, putUnit));
+    list.Add("Angle", Details(_("Angle"), ptFloat, putDegree));
+}
+
 void AddStrokeEntries(TKuPropertyList &list)
 {
     list.Add("LineThickness", Details(_("Line Thickness"), ptFloat, putNone));

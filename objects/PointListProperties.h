@@ -16,6 +16,8 @@ std::unique_ptr<TKuPropertyDetails> Details(const QString &caption, TKuPropertyT
 void AddLabelEntries(TKuPropertyList &list);
 // LineThickness, StrokeColor.
 void AddStrokeEntries(TKuPropertyList &list);
+// Length, Angle: the values of an open line or curve.
+void AddLengthAndAngle(TKuPropertyList &list);
 // The list of a member that turns as a whole: the label entries, Angle, the stroke entries and,
 // when filled, FillColor.
 void AddTurnableEntries(TKuPropertyList &list, bool filled);

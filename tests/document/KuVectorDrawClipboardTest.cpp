@@ -133,39 +133,23 @@ TEST_F(ClipboardTest, PastedRulerBringsItsCalibrationUnlessOneIsThere)
     EXPECT_EQ(scaleChanges, 1);
 }
 
-TEST_F(ClipboardTest, RulerWithUnsoundCalibrationComesWithoutIt)
-{
-    form.SetUnit(QStringLiteral("cm"));
-    SetClipboardText("{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"Unit\":\"mm\","
-                     "\"ImageDistance\":\"0.0\",\"RealDistance\":\"5.0\",\"VectorObjects\":[" +
-                     Element("Scale", Point(0, 0) + "," + Point(100, 0)) + "]}");
-    int scaleChanges = 0;
-    draw.OnScaleChanged = [&](QObject *) { ++scaleChanges; };
-    ASSERT_TRUE(draw.PasteFromClipBoard());
-    EXPECT_EQ(draw.GetScaleIndex(), 0);
-    EXPECT_EQ(form.Unit(), QStringLiteral("cm"));
-    EXPECT_EQ(scaleChanges, 0);
-}
+struct UnsoundRulerCase {
+    const char *Name;
+    const char *ImageDistance;
+    const char *RealDistance;
+};
 
-TEST_F(ClipboardTest, RulerInMillimetresWithoutRealDistanceComesWithoutItsCalibration)
-{
-    form.SetUnit(QStringLiteral("cm"));
-    SetClipboardText("{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"Unit\":\"mm\","
-                     "\"ImageDistance\":\"100.0\",\"RealDistance\":\"0.0\",\"VectorObjects\":[" +
-                     Element("Scale", Point(0, 0) + "," + Point(100, 0)) + "]}");
-    int scaleChanges = 0;
-    draw.OnScaleChanged = [&](QObject *) { ++scaleChanges; };
-    ASSERT_TRUE(draw.PasteFromClipBoard());
-    EXPECT_EQ(draw.GetScaleIndex(), 0);
-    EXPECT_EQ(form.Unit(), QStringLiteral("cm"));
-    EXPECT_EQ(scaleChanges, 0);
-}
+class UnsoundRulerPaste : public ClipboardTest,
+                          public ::testing::WithParamInterface<UnsoundRulerCase> {};
 
-TEST_F(ClipboardTest, RulerWithInfinitePixelsPerUnitComesWithoutItsCalibration)
+// The ruler is pasted, but a calibration that would show wrong values is not taken.
+TEST_P(UnsoundRulerPaste, ComesWithoutItsCalibration)
 {
     form.SetUnit(QStringLiteral("cm"));
-    SetClipboardText("{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"Unit\":\"mm\","
-                     "\"ImageDistance\":\"1e300\",\"RealDistance\":\"1e-300\",\"VectorObjects\":[" +
+    SetClipboardText(std::string("{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"Unit\":\"mm\","
+                                 "\"ImageDistance\":\"") +
+                     GetParam().ImageDistance + "\",\"RealDistance\":\"" + GetParam().RealDistance +
+                     "\",\"VectorObjects\":[" +
                      Element("Scale", Point(0, 0) + "," + Point(100, 0)) + "]}");
     int scaleChanges = 0;
     draw.OnScaleChanged = [&](QObject *) { ++scaleChanges; };
@@ -175,6 +159,13 @@ TEST_F(ClipboardTest, RulerWithInfinitePixelsPerUnitComesWithoutItsCalibration)
     EXPECT_EQ(scaleChanges, 0);
     EXPECT_TRUE(modal.Calls().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnsoundRulerPaste,
+    ::testing::Values(UnsoundRulerCase{"NoImageDistance", "0.0", "5.0"},
+                      UnsoundRulerCase{"MillimetresWithoutRealDistance", "100.0", "0.0"},
+                      UnsoundRulerCase{"InfinitePixelsPerUnit", "1e300", "1e-300"}),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(ClipboardTest, PictureOrNothingOnTheClipboardIsNoPaste)
 {
