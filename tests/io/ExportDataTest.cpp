@@ -47,6 +47,16 @@ QByteArray ReadAll(const QString &fileName)
 
 // Two points per unit of "mm"; a horizontal line 60 px long, a 40 x 20 polygon, and a
 // 40 x 30 rectangle.
+// An earlier export that a failed one must leave as it was.
+QString WriteOldFile(const QTemporaryDir &folder)
+{
+    const QString fileName = folder.filePath("old.csv");
+    QFile old(fileName);
+    if (old.open(QIODevice::WriteOnly))
+        old.write("old");
+    return fileName;
+}
+
 class ExportDataTest : public ::testing::Test {
 protected:
     ExportDataTest() { form.InitColumns(); }
@@ -488,11 +498,8 @@ TEST_F(ExportDataTest, ExportButtonsSaveUnderTheChosenNameAndCancelWritesNothing
 TEST_F(ExportDataTest, AFailedExportIsReportedAndKeepsTheOldFile)
 {
     QTemporaryDir folder;
-    const QString fileName = folder.filePath("old.csv");
-    QFile old(fileName);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    const QString fileName = WriteOldFile(folder);
+    ASSERT_EQ(ReadAll(fileName), "old");
     AddLine();
     Fill();
     const UnwritableFolder locked(folder.path());
@@ -513,11 +520,8 @@ TEST_F(ExportDataTest, AFailedExportIsReportedAndKeepsTheOldFile)
 TEST_F(ExportDataTest, ExportsOntoAFullDiskTellTheSystemsReasonAndKeepTheOldFile)
 {
     QTemporaryDir folder;
-    const QString fileName = folder.filePath("old.csv");
-    QFile old(fileName);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    const QString fileName = WriteOldFile(folder);
+    ASSERT_EQ(ReadAll(fileName), "old");
     AddLine();
     Fill();
     {
