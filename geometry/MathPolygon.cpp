@@ -262,9 +262,15 @@ bool SegmentIntersection(double ax, double ay, double bx, double by, double cx, 
 bool PolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys,
                     std::vector<double> &outXs, std::vector<double> &outYs)
 {
+    return TracePolygonOutline(xs, ys, outXs, outYs) == TOutlineResult::Traced;
+}
+
+TOutlineResult TracePolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys,
+                                   std::vector<double> &outXs, std::vector<double> &outYs)
+{
     TGridScale scale;
     if (!IsUsableInput(xs, ys) || !scale.Fit(xs, ys))
-        return false;
+        return TOutlineResult::NotTraced;
     std::vector<TIntPoint> corners;
     corners.reserve(xs.size());
     for (size_t i = 0; i < xs.size(); ++i)
@@ -272,7 +278,7 @@ bool PolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys
     const TEdgeMeetings meetings = FindEdgeMeetings(corners, CrossingsWalkedDirectly(corners));
     if (meetings.Simple) {
         AppendCornerCycle(xs, ys, RunsClockwise(corners), outXs, outYs);
-        return true;
+        return TOutlineResult::Traced;
     }
     std::vector<TRing> boundaries;
     if (!meetings.TooMany)
@@ -280,7 +286,7 @@ bool PolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys
     if (boundaries.empty())
         boundaries = OuterBoundaries(NonZeroUnionRings(corners), true);
     if (boundaries.empty())
-        return false;
+        return TOutlineResult::NotTraced;
     TOutlineWriter(xs, ys, corners, scale).Write(boundaries, outXs, outYs);
-    return true;
+    return TOutlineResult::Traced;
 }

@@ -30,3 +30,12 @@ bool SegmentIntersection(double ax, double ay, double bx, double by, double cx, 
 // finite area, and when the polygon encloses nothing.
 bool PolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys,
                     std::vector<double> &outXs, std::vector<double> &outYs);
+
+// How tracing an outline ended. A polygon whose edges cross one another more often than the
+// tracing takes on within its time and memory bound is not traced (TooManyCrossings); nothing
+// is appended then.
+enum class TOutlineResult { Traced, NotTraced, TooManyCrossings };
+
+// PolygonOutline, telling why no outline was traced.
+TOutlineResult TracePolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys,
+                                   std::vector<double> &outXs, std::vector<double> &outYs);
