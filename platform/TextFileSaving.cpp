@@ -12,6 +12,7 @@
 #include <cstring>
 #include <utility>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace TextFileSaving {
@@ -63,13 +64,28 @@ bool SyncToDisk(QFileDevice &file, QString *reason)
     return false;
 }
 
+// Why QSaveFile could not open the file. It refuses an existing file that may not be written,
+// or a folder, with a text of its own ("Existing file ... is not writable"); the system's reason
+// for the same refusal ("Read-only file system") is what a new file in that place gets told.
+QString OpenFailureReason(const QString &fileName, const QSaveFile &file)
+{
+    const int fd = ::open(QFile::encodeName(fileName).constData(),
+                          O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int error = errno;
+    if (fd >= 0) {
+        ::close(fd);
+        return file.errorString();
+    }
+    return error == ENOENT ? file.errorString() : SystemReason(error);
+}
+
 bool WriteAtomically(const QString &fileName, const QByteArray &bytes, QString *errorText)
 {
     QSaveFile file(fileName);
     QString reason;
     // Unbuffered, so that no write waits in a buffer for a flush whose failure would go unseen.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        SetError(errorText, fileName, file.errorString());
+        SetError(errorText, fileName, OpenFailureReason(fileName, file));
         return false;
     }
     if (!WriteWhole(file, bytes, &reason) || !SyncToDisk(file, &reason)) {

@@ -2,7 +2,7 @@
 
 #include "objects/KuVectorObjectRectangle.h"
 
-#include "common/UnwritableFolder.h"
+#include "common/UnwritablePath.h"
 
 #include <QDateTime>
 #include <QImageReader>

@@ -4,7 +4,7 @@
 #include "app/CreateImage.h"
 #include "app/DialogRunner.h"
 #include "common/FileSizeLimit.h"
-#include "common/UnwritableFolder.h"
+#include "common/UnwritablePath.h"
 #include "io/ExportData.h"
 #include "io/PdfFixture.h"
 #include "io/PdfImport.h"
@@ -23,6 +23,12 @@
 #include <QMimeData>
 #include <QSpinBox>
 #include <QTableWidget>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -44,6 +50,14 @@ protected:
     TKuVectorObjectScale *AddRuler()
     {
         return Insert(new TKuVectorObjectScale(draw, {10, 40}, {60, 40}, false));
+    }
+
+    // A file with the content "old", for a save to keep when it fails.
+    static void WriteOldFile(const QString &path)
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
     }
 
     // Picture files the program left in its temporary folder.
@@ -330,10 +344,7 @@ TEST_F(FileCommands, FailedImageSaveKeepsTheOldFile)
     const QString locked = PathOf("locked");
     ASSERT_TRUE(QDir().mkpath(locked));
     const QString target = locked + "/shot.png";
-    QFile old(target);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    WriteOldFile(target);
     UnwritableFolder guard(locked);
     if (!guard.Locked())
         GTEST_SKIP() << "no way to lock a folder here";
@@ -341,6 +352,40 @@ TEST_F(FileCommands, FailedImageSaveKeepsTheOldFile)
     form->ActionSaveImageExecute();
     EXPECT_EQ(modal.CallsOf(TCallKind::Message).size(), 1u);
     EXPECT_EQ(FileBytes(target), "old");
+}
+
+// Saving a picture or a measurement over a file the system will not let anyone write: the
+// message tells the system's reason.
+TEST_F(FileCommands, SaveOverAFileThatCannotBeWrittenTellsTheSystemsReason)
+{
+    ASSERT_TRUE(form->LoadImage(WritePicture("photo.png", 20, 20)));
+    AddLine();
+    const std::pair<const char *, std::function<void(const QString &)>> saves[] = {
+        {"shot.png",
+         [&](const QString &target) {
+             modal.QueueFileName(target);
+             form->ActionSaveImageExecute();
+         }},
+        {"m.zlt", [&](const QString &target) {
+             modal.QueueFileName(target);
+             form->SaveMeasurement(false);
+         }}};
+    for (const auto &[name, save] : saves) {
+        const QString target = PathOf(name);
+        WriteOldFile(target);
+        UnwritableFile guard(target);
+        if (!guard.Locked())
+            GTEST_SKIP() << "no way to lock a file here";
+        const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY);
+        ASSERT_LT(fd, 0);
+        const QString systemsReason = QString::fromLocal8Bit(std::strerror(errno));
+        const qsizetype before = MessageTexts().size();
+
+        save(target);
+        const QString told = MessageTexts().mid(before).join('\n');
+        EXPECT_TRUE(told.contains(target + ": " + systemsReason)) << told.toStdString();
+        EXPECT_EQ(FileBytes(target), "old");
+    }
 }
 
 // ---- the measurement file

@@ -1,6 +1,6 @@
 #include "MeasurementFileFixture.h"
 
-#include "common/UnwritableFolder.h"
+#include "common/UnwritablePath.h"
 
 #include "common/CaseName.h"
 #include "objects/KuVectorObjectAngle.h"

@@ -2,7 +2,7 @@
 
 #include "common/DrawingSurface.h"
 #include "common/FileSizeLimit.h"
-#include "common/UnwritableFolder.h"
+#include "common/UnwritablePath.h"
 #include "foundation/Brevix.h"
 #include "foundation/GlobalSettingsGuard.h"
 #include "io/XmlSpreadsheet.h"

@@ -1,7 +1,7 @@
 #include "io/XmlSpreadsheet.h"
 
 #include "common/FileSizeLimit.h"
-#include "common/UnwritableFolder.h"
+#include "common/UnwritablePath.h"
 
 #include <QDateTime>
 #include <QFile>

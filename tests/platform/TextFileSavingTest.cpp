@@ -1,13 +1,17 @@
 #include "platform/TextFileSaving.h"
 
 #include "common/FileSizeLimit.h"
-#include "common/UnwritableFolder.h"
+#include "common/UnwritablePath.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -91,6 +95,60 @@ TEST_F(TextFileSavingTest, AFailedSaveLeavesThePreviousFileAsItWas)
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_EQ(ReadAll(Path("keep.zlt")), QByteArray("previous content"));
 }
+
+// What the system says when the file is opened for writing; empty when it can be.
+QString SystemRefusalToWrite(const QString &fileName)
+{
+    const int fd = open(QFile::encodeName(fileName).constData(), O_WRONLY);
+    if (fd >= 0) {
+        close(fd);
+        return QString();
+    }
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// An existing name the system will not let a save write over.
+struct RefusedTargetCase {
+    const char *Name;
+    bool Folder; // a folder of that name, else a file that cannot be written
+};
+
+void PrintTo(const RefusedTargetCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class RefusedTarget : public TextFileSavingTest,
+                      public ::testing::WithParamInterface<RefusedTargetCase> {};
+
+TEST_P(RefusedTarget, SaveTellsTheSystemsReasonAndKeepsWhatIsThere)
+{
+    const QString target = Path("target.zlt");
+    std::unique_ptr<UnwritableFile> locked;
+    if (GetParam().Folder) {
+        ASSERT_TRUE(QDir().mkdir(target));
+    } else {
+        WriteAll(target, QByteArray("previous content"));
+        locked = std::make_unique<UnwritableFile>(target);
+        if (!locked->Locked())
+            GTEST_SKIP() << "this file system cannot lock a file";
+    }
+    const QString refusal = SystemRefusalToWrite(target);
+    ASSERT_FALSE(refusal.isEmpty());
+
+    QString reason;
+    EXPECT_FALSE(TextFileSaving::SaveText(target, QStringLiteral("new"), &reason));
+    EXPECT_EQ(reason.toStdString(), (target + QLatin1String(": ") + refusal).toStdString());
+    locked.reset();
+    if (!GetParam().Folder) {
+        EXPECT_EQ(ReadAll(target), QByteArray("previous content"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, RefusedTarget,
+                         ::testing::Values(RefusedTargetCase{"FileThatCannotBeWritten", false},
+                                           RefusedTargetCase{"Folder", true}),
+                         [](const auto &info) { return std::string(info.param.Name); });
 
 // A disk that fills up part way through a file: a text that fits in the write buffer and one far
 // larger than it.
