@@ -161,8 +161,9 @@ void TFormDxfInput::ButtonOkClick()
         return;
     if (m_pathData.isEmpty()) {
         ReportError(noDrawingCode, _("Error"),
-                    "Error #91: There is no drawing to place. Choose a DXF file with lines, arcs, "
-                    "circles or polylines.",
+                    QStringLiteral("Error %1: There is no drawing to place. Choose a DXF file with "
+                                   "lines, arcs, circles or polylines.")
+                        .arg(QLatin1String(noDrawingCode)),
                     QString());
         return;
     }

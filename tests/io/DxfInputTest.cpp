@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -273,6 +274,13 @@ TEST_P(DxfInputWithoutDrawing, OkIsRefusedWithAMessage)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].Title, "Error");
     EXPECT_TRUE(messages[0].Text.startsWith("Error #8748: ")) << messages[0].Text.toStdString();
+    // The message names its own code and no other number.
+    QRegularExpressionMatchIterator numbers =
+        QRegularExpression("#[0-9]+").globalMatch(messages[0].Text);
+    while (numbers.hasNext())
+        EXPECT_EQ(numbers.next().captured(), "#8748") << messages[0].Text.toStdString();
+    EXPECT_TRUE(messages[0].Text.contains("#8748: There is no drawing to place."))
+        << messages[0].Text.toStdString();
     m_dialog.ButtonCancel()->click();
     EXPECT_EQ(m_dialog.result(), QDialog::Rejected);
 }
