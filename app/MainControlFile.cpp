@@ -12,6 +12,7 @@
 #include "io/ExportData.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/IniFile.h"
+#include "platform/JpegFileNames.h"
 #include "platform/ModalInteraction.h"
 #include "platform/Translation.h"
 
@@ -165,7 +166,7 @@ void TFormMain::ButtonSaveImageAndResultClick()
 
         const QString suffix = QFileInfo(imageName).suffix().toLower();
         QByteArray format;
-        if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        if (JpegFileNames::HasJpegSuffix(imageName))
             format = "jpg";
         else if (suffix == QLatin1String("png") || suffix == QLatin1String("bmp"))
             format = suffix.toLatin1();

@@ -17,6 +17,7 @@
 #include "io/PdfImport.h"
 #include "objects/KuVectorObject.h"
 #include "platform/Base64Text.h"
+#include "platform/JpegFileNames.h"
 #include "platform/ModalInteraction.h"
 #include "platform/TextFileSaving.h"
 #include "platform/Translation.h"
@@ -56,18 +57,24 @@ void ShowFileError(const QString &reason)
     Modal().ShowMessage(QGuiApplication::applicationDisplayName(), reason, TModalIcon::Error);
 }
 
+QString JpegFilter()
+{
+    return QStringLiteral("JPG (") + JpegFileNames::NamePatterns() + QLatin1Char(')');
+}
+
 TFileDialogRequest PictureOpenRequest()
 {
     TFileDialogRequest request;
-    // ".jpeg" and ".tiff" are the same formats as ".jpg" and ".tif".
-    request.Filters = {QStringLiteral("BMP, JPG, PNG, PDF, TIFF (*.bmp *.jpg *.jpeg *.png *.pdf "
-                                      "*.tif *.tiff)"),
-                       QStringLiteral("JPG (*.jpg *.jpeg)"),
+    // ".tiff" is the same format as ".tif".
+    request.Filters = {QStringLiteral("BMP, JPG, PNG, PDF, TIFF (*.bmp ") +
+                           JpegFileNames::NamePatterns() +
+                           QStringLiteral(" *.png *.pdf *.tif *.tiff)"),
+                       JpegFilter(),
                        QStringLiteral("BMP (*.bmp)"),
                        QStringLiteral("PDF (*.pdf)"),
                        QStringLiteral("PNG (*.png)"),
                        QStringLiteral("TIFF (*.tif *.tiff)")};
-    request.DefaultSuffix = QStringLiteral("jpg");
+    request.DefaultSuffix = JpegFileNames::Suffixes().first();
     return request;
 }
 
@@ -85,18 +92,17 @@ const char *const PictureFormats[] = {"jpg", "bmp", "png"};
 TFileDialogRequest PictureSaveRequest()
 {
     TFileDialogRequest request;
-    request.Filters = {QStringLiteral("JPG (*.jpg *.jpeg)"), QStringLiteral("BMP (*.bmp)"),
-                       QStringLiteral("PNG (*.png)")};
-    request.DefaultSuffix = QStringLiteral("jpg");
+    request.Filters = {JpegFilter(), QStringLiteral("BMP (*.bmp)"), QStringLiteral("PNG (*.png)")};
+    request.DefaultSuffix = JpegFileNames::Suffixes().first();
     return request;
 }
 
 // The writer's format for a file name, or empty when the program writes no such picture.
 QByteArray PictureFormatOf(const QString &fileName)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("jpeg"))
+    if (JpegFileNames::HasJpegSuffix(fileName))
         return "jpg";
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
     for (const char *format : PictureFormats)
         if (suffix == QLatin1String(format))
             return format;

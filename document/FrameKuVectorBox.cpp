@@ -2,6 +2,7 @@
 
 #include "document/Gexif.h"
 #include "platform/DrawingScene.h"
+#include "platform/JpegFileNames.h"
 #include "platform/PaintBox.h"
 #include "platform/PictureView.h"
 #include "platform/Translation.h"
@@ -375,7 +376,7 @@ bool TFrameKuVectorBox::ApplyBackground(QImage picture)
 double TFrameKuVectorBox::GetExifRotationAngle(const QString &fileName)
 {
     try {
-        if (!TExifReader::HasJpgExtension(fileName))
+        if (!JpegFileNames::HasJpegSuffix(fileName))
             return 0;
         TExifReader reader(fileName);
         if (reader.HasError)

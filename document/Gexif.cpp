@@ -1,6 +1,7 @@
 #include "document/Gexif.h"
 
 #include "document/ExifSegment.h"
+#include "platform/JpegFileNames.h"
 #include "platform/Translation.h"
 
 #include <QFileInfo>
@@ -54,11 +55,6 @@ TExifReader::~TExifReader()
         exif_data_unref(m_image);
 }
 
-bool TExifReader::HasJpgExtension(const QString &fileName)
-{
-    return fileName.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
-}
-
 void TExifReader::SetError(const QString &text)
 {
     ErrorText = text;
@@ -73,7 +69,7 @@ void TExifReader::Open(const QString &fileName)
         exif_data_unref(m_image);
         m_image = nullptr;
     }
-    if (!HasJpgExtension(fileName)) {
+    if (!JpegFileNames::HasJpegSuffix(fileName)) {
         SetError(_("Exif error #17: JPG files only."));
         return;
     }

@@ -30,9 +30,6 @@ public:
     QString GetTag(int tagId);
     const QStringList &TagList() const { return m_tagList; }
 
-    // True when the name ends in ".jpg" in any letter case (".jpeg" does not count).
-    static bool HasJpgExtension(const QString &fileName);
-
 private:
     QString FormatTagValue(const _ExifEntry *entry) const;
 

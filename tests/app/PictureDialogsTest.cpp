@@ -3,6 +3,7 @@
 #include "CommandsFixture.h"
 
 #include "common/FileDialogListing.h"
+#include "document/ExifJpegBuilder.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -89,6 +90,42 @@ TEST_F(PictureDialogs, JpegInCapitalsLoadsAndSavesAsJpeg)
     EXPECT_TRUE(modal.CallsOf(TCallKind::Message).empty());
     QImageReader reader(saved);
     EXPECT_EQ(reader.format(), "jpeg");
+}
+
+// The suffixes of the open dialog's JPEG filter ("JPG (*.jpg *.jpeg)"), without the dot.
+QStringList JpegSuffixesOf(const TFileDialogRequest &request)
+{
+    QStringList suffixes;
+    for (const QString &filter : request.Filters) {
+        if (!filter.startsWith(QLatin1String("JPG (")))
+            continue;
+        const QString patterns = filter.mid(filter.indexOf('(') + 1).chopped(1);
+        for (const QString &pattern : patterns.split(' ', Qt::SkipEmptyParts))
+            suffixes << pattern.mid(pattern.indexOf('.') + 1);
+    }
+    return suffixes;
+}
+
+// A photo taken sideways (EXIF orientation 6) loads upright under every name the dialog offers
+// for a JPEG picture, in any letter case.
+TEST_F(PictureDialogs, JpegUnderEveryOfferedNameIsTurnedUpright)
+{
+    const QStringList suffixes = JpegSuffixesOf(OpenRequest());
+    ASSERT_GE(suffixes.size(), 2) << suffixes.join(' ').toStdString();
+    ExifJpegBuilder builder;
+    builder.AddOrientation(6);
+    const QByteArray sideways = builder.Jpeg(40, 20);
+    for (const QString &suffix : suffixes) {
+        const QString capitalised = suffix.left(1).toUpper() + suffix.mid(1);
+        for (const QString &spelled : {suffix.toLower(), suffix.toUpper(), capitalised}) {
+            const QString picture = PathOf("sideways." + spelled);
+            ASSERT_TRUE(ExifJpegBuilder::Write(picture, sideways));
+            modal.QueueFileName(picture);
+            form->ActionLoadImageExecute();
+            EXPECT_EQ(form->BackgroundImageFileName, "sideways." + spelled);
+            EXPECT_EQ(frame->BackgroundBitmap().size(), QSize(20, 40)) << spelled.toStdString();
+        }
+    }
 }
 
 } // namespace

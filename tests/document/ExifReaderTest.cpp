@@ -93,13 +93,14 @@ TEST_F(ExifReaderTest, ExifWithoutOrientationReportsError189)
     EXPECT_EQ(TFrameKuVectorBox::GetExifRotationAngle(path), 0);
 }
 
-TEST_F(ExifReaderTest, OnlyJpgExtensionIsReadInAnyLetterCase)
+TEST_F(ExifReaderTest, OnlyJpegNamesAreReadInAnyLetterCase)
 {
     ExifJpegBuilder builder;
     builder.AddOrientation(6);
     const QByteArray jpeg = builder.Jpeg();
-    EXPECT_EQ(TFrameKuVectorBox::GetExifRotationAngle(WriteFile("upper.JPG", jpeg)), 90);
-    for (const char *name : {"photo.jpeg", "photo.png", "photo.tif"}) {
+    for (const char *name : {"upper.JPG", "photo.jpeg", "mixed.JpEg"})
+        EXPECT_EQ(TFrameKuVectorBox::GetExifRotationAngle(WriteFile(name, jpeg)), 90) << name;
+    for (const char *name : {"photo.png", "photo.tif", "photo.jpg.png", "photojpg"}) {
         const QString path = WriteFile(name, jpeg);
         EXPECT_EQ(TFrameKuVectorBox::GetExifRotationAngle(path), 0) << name;
         TExifReader reader(path);
