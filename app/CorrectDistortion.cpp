@@ -339,12 +339,18 @@ bool TFormCorrectDistortion::ApplyCorrection()
         float(homography.ResultCorners[1].x()), float(homography.ResultCorners[1].y()),
         float(homography.ResultCorners[2].x()), float(homography.ResultCorners[2].y())};
     const QString unit = m_frame->UnitText();
-    if (!IsSoundCalibration(unit, std::hypot(line.x2 - line.x1, line.y2 - line.y1), realWidth)) {
-        Modal().ShowMessage(_("Error"),
-                            _("The real width gives more than %1 pixels per unit. Enter a larger "
-                              "width, or choose a smaller unit.")
-                                .arg(UserLocale().toString(LargestCalibrationValue, 'g', 15)),
-                            TModalIcon::Error);
+    const double imageWidth = std::hypot(line.x2 - line.x1, line.y2 - line.y1);
+    if (!IsSoundCalibration(imageWidth, realWidth)) {
+        const QLocale locale = UserLocale();
+        const QString message =
+            CalibrationScale(imageWidth, realWidth) > LargestCalibrationValue
+                ? _("The real width gives more than %1 pixels per unit. Enter a larger width, or "
+                    "choose a smaller unit.")
+                      .arg(locale.toString(LargestCalibrationValue, 'g', 15))
+                : _("The real width gives fewer than %1 pixels per unit. Enter a smaller width, "
+                    "or choose a larger unit.")
+                      .arg(locale.toString(SmallestCalibrationValue, 'g', 15));
+        Modal().ShowMessage(_("Error"), message, TModalIcon::Error);
         return false;
     }
     ResultPicture = std::move(corrected);

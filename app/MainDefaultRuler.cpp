@@ -60,7 +60,7 @@ std::optional<TDefaultRuler> ReadDefaultRuler(const TJSONObject &root)
     if (rulers == nullptr || !rulers->IsArray() || !unit || !imageDistance || !realDistance ||
         !showRuler)
         return std::nullopt;
-    if (!IsSoundCalibration(*unit, *imageDistance, *realDistance))
+    if (!IsSoundCalibration(*imageDistance, *realDistance))
         return std::nullopt;
     return TDefaultRuler{unit->isEmpty() ? QStringLiteral("px") : *unit, *imageDistance,
                          *realDistance, *showRuler};

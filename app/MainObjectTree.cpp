@@ -9,6 +9,7 @@
 #include "document/KuVectorDraw.h"
 #include "document/Scale.h"
 #include "foundation/Brevix.h"
+#include "foundation/DrawingCalibration.h"
 #include "foundation/Propertytools.h"
 #include "objects/KuVectorObject.h"
 #include "objects/KuVectorObjectBezier.h"
@@ -207,11 +208,9 @@ void TFormMain::ApplyCalibration()
 {
     if (FormScale == nullptr)
         return;
-    const double scale = FormScale->RealDistance() == 0
-                             ? 1.0
-                             : FormScale->ImageDistance() / FormScale->RealDistance();
     m_frame->SetUnitText(FormScale->Unit());
-    m_frame->SetPixelsPerUnit(scale);
+    m_frame->SetPixelsPerUnit(
+        CalibrationScale(FormScale->ImageDistance(), FormScale->RealDistance()));
     m_frame->update();
 }
 

@@ -222,12 +222,12 @@ QString TKuVectorDraw::RefusedCalibrationText(const QString &unit, double imageD
              unit.isEmpty() ? QStringLiteral("px") : unit);
 }
 
-// A calibration from a file or the clipboard; any other would make the shown values infinite,
-// negative, or pixels under the unit's name.
+// A calibration from a file or the clipboard; any other would make the shown values infinite
+// or negative.
 bool TKuVectorDraw::ApplyCalibrationIfSound(const QString &unit, double imageDistance,
                                             double realDistance)
 {
-    if (!IsSoundCalibration(unit, imageDistance, realDistance))
+    if (!IsSoundCalibration(imageDistance, realDistance))
         return false;
     if (FormScale != nullptr) {
         FormScale->SetUnit(unit);

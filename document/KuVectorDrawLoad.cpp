@@ -267,7 +267,7 @@ QString TKuVectorDraw::FindReadingDamage(const TJSONObject &root) const
         const QString unit = RequireText(root, "Unit");
         const double imageDistance = RequireNumber(root, "ImageDistance");
         const double realDistance = RequireNumber(root, "RealDistance");
-        if (!IsSoundCalibration(unit, imageDistance, realDistance))
+        if (!IsSoundCalibration(imageDistance, realDistance))
             return RefusedCalibrationText(unit, imageDistance, realDistance);
         bool rulerTaken = false;
         for (const rapidjson::Value &element : RequireArray(root, "VectorObjects").GetArray()) {

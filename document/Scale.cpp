@@ -93,6 +93,8 @@ void TFormScale::CreateComponents()
     m_numberBoxRealDistance = new QLineEdit(rectangle1);
     m_numberBoxRealDistance->setGeometry(16, 36, 93, 22);
     m_numberBoxRealDistance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(m_numberBoxRealDistance, &QLineEdit::textChanged, this,
+            [this] { m_realDistanceShown = false; });
 
     MakeLabel(rectangle1, _("Unit"), QPoint(128, 16));
     m_comboEditUnit = new QComboBox(rectangle1);
@@ -154,14 +156,36 @@ void TFormScale::SetRealDistance(double value)
     m_realDistance = value;
     const double rounded =
         std::round(value * RealDistanceDisplayFactor) / RealDistanceDisplayFactor;
-    m_shownRealDistanceText = NumberText(std::isfinite(rounded) ? rounded : value);
-    m_numberBoxRealDistance->setText(m_shownRealDistanceText);
+    m_numberBoxRealDistance->setText(NumberText(std::isfinite(rounded) ? rounded : value));
+    m_realDistanceShown = true;
 }
 
 bool TFormScale::Refuse(TRefusal refusal)
 {
     m_refusal = refusal;
     return false;
+}
+
+std::optional<double> TFormScale::RealDistanceInBox(double imageDistance)
+{
+    const QString text = TrimmedText(m_numberBoxRealDistance->text());
+    if (text.isEmpty())
+        return imageDistance; // one unit per pixel
+    if (m_realDistanceShown)
+        return m_realDistance;
+    const std::optional<double> typed = ParseNumber(text);
+    if (!typed) {
+        Refuse(TRefusal::RealDistanceNoNumber);
+        return std::nullopt;
+    }
+    const double size = std::min(std::abs(*typed), LargestRealDistance);
+    const double atFourDecimals =
+        std::round(size * RealDistanceDisplayFactor) / RealDistanceDisplayFactor;
+    if (atFourDecimals == 0 && size != 0) {
+        Refuse(TRefusal::RealDistanceRoundedToZero);
+        return std::nullopt;
+    }
+    return atFourDecimals;
 }
 
 bool TFormScale::ReadInput()
@@ -173,35 +197,26 @@ bool TFormScale::ReadInput()
         ParseNumber(TrimmedText(m_editImageDistance->text()));
     if (!imageDistance || *imageDistance <= 0)
         return Refuse(TRefusal::NoRulerLength);
-
-    double realDistance = *imageDistance; // an empty box: one unit per pixel
-    const QString realText = TrimmedText(m_numberBoxRealDistance->text());
-    if (!realText.isEmpty()) {
-        const bool unchangedSinceSet =
-            realText == m_shownRealDistanceText && std::isfinite(m_realDistance);
-        if (unchangedSinceSet) {
-            realDistance = m_realDistance;
-        } else {
-            const std::optional<double> typed = ParseNumber(realText);
-            if (!typed)
-                return Refuse(TRefusal::RealDistanceNoNumber);
-            const double size = std::min(std::abs(*typed), LargestRealDistance);
-            realDistance = std::round(size * RealDistanceDisplayFactor) / RealDistanceDisplayFactor;
-        }
-        if (realDistance == 0)
-            return Refuse(TRefusal::ZeroRealDistance);
-    }
-    if (!IsSoundCalibration(unit, *imageDistance, realDistance))
-        return Refuse(TRefusal::CalibrationOutOfRange);
+    const std::optional<double> realDistance = RealDistanceInBox(*imageDistance);
+    if (!realDistance)
+        return false;
+    if (!IsSoundCalibration(*imageDistance, *realDistance))
+        return Refuse(CalibrationScale(*imageDistance, *realDistance) > LargestCalibrationValue
+                          ? TRefusal::TooManyPixelsPerUnit
+                          : TRefusal::TooFewPixelsPerUnit);
 
     m_unit = unit;
     m_imageDistance = *imageDistance;
-    m_realDistance = realDistance;
+    m_realDistance = *realDistance;
     return true;
 }
 
 void TFormScale::ReportRefusedInput() const
 {
+    const QString imageDistance = _("Image Distance") + QLatin1String(": ") +
+                                  m_editImageDistance->text() + QLatin1String(" px");
+    const QString realDistance =
+        _("Distance") + QLatin1String(": ") + m_numberBoxRealDistance->text();
     switch (m_refusal) {
     case TRefusal::None:
         return;
@@ -209,28 +224,32 @@ void TFormScale::ReportRefusedInput() const
         ReportError(QStringLiteral("#1101"), _("Error"),
                     _("The ruler has no length, so it cannot calibrate the picture. The "
                       "calibration stays as it was."),
-                    _("Image Distance") + QLatin1String(": ") + m_editImageDistance->text() +
-                        QLatin1String(" px"));
+                    imageDistance);
         return;
-    case TRefusal::ZeroRealDistance:
+    case TRefusal::RealDistanceRoundedToZero:
         ReportError(QStringLiteral("#1102"), _("Error"),
                     _("The distance is 0 at four decimal places. Enter at least %1, or choose a "
                       "smaller unit.")
                         .arg(NumberText(1 / RealDistanceDisplayFactor)),
-                    _("Distance") + QLatin1String(": ") + m_numberBoxRealDistance->text());
+                    realDistance);
         return;
     case TRefusal::RealDistanceNoNumber:
         ReportError(QStringLiteral("#1103"), _("Error"), _("The distance is not a number."),
-                    _("Distance") + QLatin1String(": ") + m_numberBoxRealDistance->text());
+                    realDistance);
         return;
-    case TRefusal::CalibrationOutOfRange:
+    case TRefusal::TooManyPixelsPerUnit:
         ReportError(QStringLiteral("#1104"), _("Error"),
                     _("The ruler and the distance give more than %1 pixels per unit. Enter a "
                       "larger distance, or choose a smaller unit.")
                         .arg(NumberText(LargestCalibrationValue)),
-                    _("Image Distance") + QLatin1String(": ") + m_editImageDistance->text() +
-                        QLatin1String(" px, ") + _("Distance") + QLatin1String(": ") +
-                        m_numberBoxRealDistance->text());
+                    imageDistance + QLatin1String(", ") + realDistance);
+        return;
+    case TRefusal::TooFewPixelsPerUnit:
+        ReportError(QStringLiteral("#1105"), _("Error"),
+                    _("The ruler and the distance give fewer than %1 pixels per unit. Enter a "
+                      "smaller distance, or choose a larger unit.")
+                        .arg(NumberText(SmallestCalibrationValue)),
+                    imageDistance + QLatin1String(", ") + realDistance);
         return;
     }
 }

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -25,8 +27,8 @@ public:
     void SetRealDistance(double value);
 
     // Takes unit, image distance and real distance from the controls. Stores all three only
-    // when all three are sound; otherwise stores nothing and returns false. The real distance
-    // is taken at the box's four decimals.
+    // when all three are sound; otherwise stores nothing and returns false. A real distance
+    // typed into the box is taken at its four decimals.
     bool ReadInput();
     // Tells the user in an error box why the last ReadInput stored nothing.
     void ReportRefusedInput() const;
@@ -48,14 +50,18 @@ private:
     enum class TRefusal {
         None,
         NoRulerLength,
-        ZeroRealDistance,
+        RealDistanceRoundedToZero,
         RealDistanceNoNumber,
-        CalibrationOutOfRange
+        TooManyPixelsPerUnit,
+        TooFewPixelsPerUnit
     };
 
     void CreateComponents();
     static QString NumberText(double value);
     bool Refuse(TRefusal refusal);
+    // The real distance the box holds, the image distance when it is empty; std::nullopt, with
+    // the refusal noted, for a text that is no number or a number that rounds to 0.
+    std::optional<double> RealDistanceInBox(double imageDistance);
 
     QComboBox *m_comboEditUnit = nullptr;
     QLineEdit *m_editImageDistance = nullptr;
@@ -66,9 +72,10 @@ private:
     QString m_unit;
     double m_imageDistance = 0;
     double m_realDistance = 0;
-    // The text SetRealDistance put in the box: while the box still shows it, the stored value
-    // is meant, not its display rounded to four decimals.
-    QString m_shownRealDistanceText;
+    // The box shows the stored real distance as SetRealDistance put it there and is untouched
+    // since: the stored value is meant, not its display rounded to four decimals. Any edit of
+    // the box ends this, so that what the box holds is what counts.
+    bool m_realDistanceShown = false;
     TRefusal m_refusal = TRefusal::None;
 };
 

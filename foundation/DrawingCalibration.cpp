@@ -14,15 +14,18 @@ const IDrawingCalibration *registeredCalibration = nullptr;
 
 } // namespace
 
-bool IsSoundCalibration(const QString &unit, double imageDistance, double realDistance)
+double CalibrationScale(double imageDistance, double realDistance)
+{
+    return realDistance == 0 ? 1.0 : imageDistance / realDistance;
+}
+
+bool IsSoundCalibration(double imageDistance, double realDistance)
 {
     if (!std::isfinite(imageDistance) || !std::isfinite(realDistance) || imageDistance < 0 ||
         realDistance < 0)
         return false;
-    if (realDistance == 0)
-        return unit.isEmpty() || unit == QLatin1String("px");
-    const double pixelsPerUnit = imageDistance / realDistance;
-    return pixelsPerUnit > 0 && pixelsPerUnit <= LargestCalibrationValue;
+    const double pixelsPerUnit = CalibrationScale(imageDistance, realDistance);
+    return pixelsPerUnit >= SmallestCalibrationValue && pixelsPerUnit <= LargestCalibrationValue;
 }
 
 void SetDrawingCalibration(const IDrawingCalibration *calibration)

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -31,6 +33,20 @@ protected:
         QFile file(TFormMain::GetRulerFileName());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
+    }
+
+    // A run of the ruler settings in which the user replaces what the Distance box holds by
+    // the text, keystroke by keystroke, and clicks Ok.
+    static TDialogAnswer TypeDistanceAndOk(const QString &text)
+    {
+        return [text](QDialog *dialog) {
+            QLineEdit *box = FormScale->NumberBoxRealDistance();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, text);
+            QTest::mouseClick(FormScale->ButtonOk(), Qt::LeftButton);
+            return dialog->result();
+        };
     }
 
     TKuVectorObjectScale *Ruler() const
@@ -161,7 +177,7 @@ TEST_F(DefaultRuler, DamagedRulerFilePlacesNothing)
             "],\"Unit\":\"mm\",\"ImageDistance\":\"1e300\",\"RealDistance\":\"1e-300\","
             "\"ShowRuler\":true}",
         "{\"Ruler\":[" + ruler +
-            "],\"Unit\":\"mm\",\"ImageDistance\":\"89.0\",\"RealDistance\":\"0.0\","
+            "],\"Unit\":\"mm\",\"ImageDistance\":\"1.0\",\"RealDistance\":\"1e200\","
             "\"ShowRuler\":true}",
     };
     for (const QByteArray &content : files) {
@@ -220,6 +236,45 @@ TEST_F(DefaultRuler, RulerSettingsTakeTheEnteredCalibration)
     EXPECT_DOUBLE_EQ(frame->PixelsPerUnit(), 5);
     EXPECT_DOUBLE_EQ(QLocale().toDouble(RowValue(0, "Length").section(' ', 0, 0)), 10)
         << RowValue(0, "Length").toStdString();
+}
+
+// 1000 pixels as 10 cm; the box emptied (one unit per pixel), then the old distance typed again.
+TEST_F(DefaultRuler, RulerSettingsTakeWhatTheDistanceBoxHolds)
+{
+    Insert(new TKuVectorObjectScale(draw, {0, 30}, {1000, 30}, false));
+    FormScale->SetUnit("cm");
+    FormScale->SetImageDistance(1000);
+    FormScale->SetRealDistance(10);
+    draw->OnScaleChanged(nullptr);
+    Insert(new TKuVectorObjectLine(draw, {0, 100}, {500, 100}, false));
+
+    const struct {
+        QString Typed;
+        double PixelsPerUnit;
+    } steps[] = {{"", 1}, {"10", 100}, {"", 1}, {"20", 50}, {"10", 100}};
+    for (const auto &step : steps) {
+        DialogAnswers.push_back(TypeDistanceAndOk(step.Typed));
+        form->ActionShowRulerSettingsExecute();
+        EXPECT_DOUBLE_EQ(frame->PixelsPerUnit(), step.PixelsPerUnit) << step.Typed.toStdString();
+        EXPECT_DOUBLE_EQ(QLocale().toDouble(RowValue(0, "Length").section(' ', 0, 0)),
+                         500 / step.PixelsPerUnit)
+            << step.Typed.toStdString();
+    }
+    EXPECT_EQ(DialogRuns.size(), std::size(steps));
+    EXPECT_TRUE(ErrorCodes().isEmpty());
+}
+
+// A real distance of 0 gives the scale 1, in the unit chosen.
+TEST_F(DefaultRuler, RulerSettingsTakeADistanceOfZeroAsScaleOne)
+{
+    AddCalibratedRuler();
+    DialogAnswers.push_back(TypeDistanceAndOk("0"));
+    form->ActionShowRulerSettingsExecute();
+    EXPECT_FALSE(FormScale->isVisible());
+    EXPECT_EQ(FormScale->RealDistance(), 0);
+    EXPECT_EQ(frame->UnitText(), "mm");
+    EXPECT_DOUBLE_EQ(frame->PixelsPerUnit(), 1);
+    EXPECT_TRUE(ErrorCodes().isEmpty());
 }
 
 TEST_F(DefaultRuler, CancelledRulerSettingsChangeNothing)

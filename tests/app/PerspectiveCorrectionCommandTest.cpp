@@ -118,11 +118,26 @@ TEST_F(PerspectiveCorrectionCommand, RulerAlongTheBottomEdgeCalibratesWithTheRea
     EXPECT_EQ(RowValue(0, "Length"), "10.00");
 }
 
-// 200 pixels for 1e-37 mm would be 2e39 pixels per millimetre, more than any calibration takes.
-TEST_F(PerspectiveCorrectionCommand, SizeBeyondTheCalibrationsBoundIsRefused)
+// A real size whose calibration would lie beyond the bounds any calibration keeps.
+struct UnsoundSizeCase {
+    const char *Name;
+    const char *Width;
+    const char *Height;
+    const char *Says;
+};
+
+void PrintTo(const UnsoundSizeCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class UnsoundSizeCorrection : public PerspectiveCorrectionCommand,
+                              public ::testing::WithParamInterface<UnsoundSizeCase> {};
+
+TEST_P(UnsoundSizeCorrection, IsRefusedAndSaysWhy)
 {
     SetPhotoOfASheet();
-    DialogAnswers.push_back(CornersOnTheSheet("mm", "1e-37", "5e-38"));
+    DialogAnswers.push_back(CornersOnTheSheet("mm", GetParam().Width, GetParam().Height));
     form->ActionShowCorrectDistortionExecute();
 
     EXPECT_EQ(frame->BackgroundBitmap().size(), QSize(400, 300));
@@ -131,8 +146,17 @@ TEST_F(PerspectiveCorrectionCommand, SizeBeyondTheCalibrationsBoundIsRefused)
     EXPECT_DOUBLE_EQ(frame->PixelsPerUnit(), 1);
     const auto messages = modal.CallsOf(ScriptedModalInteraction::TCallKind::Message);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].Text.contains("pixels per unit")) << messages[0].Text.toStdString();
+    EXPECT_TRUE(messages[0].Text.contains(GetParam().Says)) << messages[0].Text.toStdString();
 }
+
+// The sheet's edge is 200 pixels long.
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, UnsoundSizeCorrection,
+    ::testing::Values(UnsoundSizeCase{"BeyondTheLargestScale", "1e-37", "5e-38",
+                                      "more than 1E+38 pixels per unit"},
+                      UnsoundSizeCase{"BelowTheSmallestScale", "1e300", "5e299",
+                                      "fewer than 1E-38 pixels per unit"}),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(PerspectiveCorrectionCommand, EarlierRulerMakesWayForTheNewOne)
 {

@@ -163,7 +163,7 @@ TEST_P(UnsoundRulerPaste, ComesWithoutItsCalibration)
 INSTANTIATE_TEST_SUITE_P(
     Table, UnsoundRulerPaste,
     ::testing::Values(UnsoundRulerCase{"NoImageDistance", "0.0", "5.0"},
-                      UnsoundRulerCase{"MillimetresWithoutRealDistance", "100.0", "0.0"},
+                      UnsoundRulerCase{"BelowTheSmallestScale", "1.0", "1e200"},
                       UnsoundRulerCase{"InfinitePixelsPerUnit", "1e300", "1e-300"}),
     [](const auto &info) { return std::string(info.param.Name); });
 

@@ -490,8 +490,8 @@ TEST_P(FileCalibrationTest, OnlyASoundCalibrationIsApplied)
 INSTANTIATE_TEST_SUITE_P(
     Table, FileCalibrationTest,
     ::testing::Values(CalibrationCase{"Calibrated", "250.0", "10.0", true},
-                      CalibrationCase{"MillimetresWithoutDistances", "0.0", "0.0", false},
-                      CalibrationCase{"MillimetresWithoutRealDistance", "250.0", "0.0", false},
+                      CalibrationCase{"MillimetresWithoutDistances", "0.0", "0.0", true},
+                      CalibrationCase{"MillimetresWithoutRealDistance", "250.0", "0.0", true},
                       CalibrationCase{"ZeroPixelsPerUnit", "0.0", "10.0", false},
                       CalibrationCase{"NegativeImageDistance", "-250.0", "10.0", false},
                       CalibrationCase{"NegativeRealDistance", "250.0", "-10.0", false},
@@ -499,7 +499,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CalibrationCase{"BeyondTheDialogsBound", "1e20", "1e-20", false},
                       CalibrationCase{"AtTheDialogsBound", "1.0E38", "1.0", true},
                       CalibrationCase{"PixelsPerUnitRoundedToZero", "1e-300", "1e300", false},
-                      CalibrationCase{"LargestRealDistance", "250.0", "1.0E38", true}),
+                      CalibrationCase{"LargestRealDistance", "250.0", "1.0E38", true},
+                      CalibrationCase{"AtTheSmallestScale", "1.0", "1.0E38", true},
+                      CalibrationCase{"BelowTheSmallestScale", "1.0", "1.0E200", false},
+                      CalibrationCase{"SmallestImageDistance", "4.9406564584124654E-324", "1.0",
+                                      false}),
     [](const ::testing::TestParamInfo<CalibrationCase> &info) { return info.param.Name; });
 
 // Without a real distance every value shows in pixels, which only the pixel unit says.

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"ZeroImageDistanceIsRefused", "mm", "0", "10", false, {}},
         InputCase{"NegativeImageDistanceIsRefused", "mm", "-4", "10", false, {}},
         InputCase{"EmptyImageDistanceIsRefused", "mm", "", "10", false, {}},
-        InputCase{"ZeroRealDistanceIsRefused", "mm", "250", "0", false, {}},
+        InputCase{"ZeroRealDistanceIsTaken", "mm", "250", "0", true, {"mm", 250, 0}},
         InputCase{"RealDistanceThatIsNoNumberIsRefused", "mm", "250", "ten", false, {}},
         InputCase{"InfiniteRealDistanceIsRefused", "mm", "250", "inf", false, {}},
         InputCase{
@@ -97,9 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {"mm", 250, 0.0001}},
         InputCase{"RealDistanceRoundingToZeroIsRefused", "mm", "250", "0.00004", false, {}},
-        InputCase{"NegativeZeroRealDistanceIsRefused", "mm", "250", "-0", false, {}},
+        InputCase{"NegativeZeroRealDistanceIsZero", "mm", "250", "-0", true, {"mm", 250, 0}},
         InputCase{"PixelsPerUnitBeyondTheBoundAreRefused", "mm", "1e35", "0.0001", false, {}},
-        InputCase{"PixelsPerUnitAtTheBound", "mm", "1e34", "0.0001", true, {"mm", 1e34, 0.0001}}),
+        InputCase{"PixelsPerUnitAtTheBound", "mm", "1e34", "0.0001", true, {"mm", 1e34, 0.0001}},
+        InputCase{"PixelsPerUnitBelowTheSmallestAreRefused", "mm", "0.5", "1e38", false, {}},
+        InputCase{"PixelsPerUnitAtTheSmallest", "mm", "1", "1e38", true, {"mm", 1, 1e38}}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(FormScaleTest, LoadedRealDistanceKeepsItsDigitsBeyondTheDisplay)
@@ -113,6 +115,22 @@ TEST_F(FormScaleTest, LoadedRealDistanceKeepsItsDigitsBeyondTheDisplay)
     form.NumberBoxRealDistance()->setText(QLocale().toString(0.5));
     ASSERT_TRUE(form.ReadInput());
     EXPECT_DOUBLE_EQ(form.RealDistance(), 0.5);
+}
+
+// Once the box was edited, what it holds counts, also when it holds the shown text again.
+TEST_F(FormScaleTest, EditedBoxCountsAlsoWithTheShownTextTypedAgain)
+{
+    form.SetImageDistance(250);
+    form.SetRealDistance(0.123456789);
+    const QString shown = form.NumberBoxRealDistance()->text();
+    form.open();
+    for (const QString &typed : {QString(), QString("7"), shown}) {
+        form.NumberBoxRealDistance()->selectAll();
+        QTest::keyClick(form.NumberBoxRealDistance(), Qt::Key_Delete);
+        QTest::keyClicks(form.NumberBoxRealDistance(), typed);
+        ASSERT_TRUE(form.ReadInput()) << typed.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(form.RealDistance(), 0.1235);
 }
 
 TEST_F(FormScaleTest, SetUnitSelectsItsItemOrKeepsTheSelection)
@@ -190,13 +208,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"RulerOfLengthZero", "0", "10", "#1101", "The ruler has no length"},
         RefusalCase{"RulerWithoutLength", "", "10", "#1101", "The ruler has no length"},
-        RefusalCase{"ZeroDistance", "250", "0", "#1102", "The distance is 0 at four decimal"},
         RefusalCase{"DistanceRoundingToZero", "250", "0.00001", "#1102",
                     "The distance is 0 at four decimal"},
         RefusalCase{"DistanceThatIsNoNumber", "250", "ten", "#1103",
                     "The distance is not a number."},
         RefusalCase{"RatioBeyondTheLargestCalibration", "1e35", "0.0001", "#1104",
-                    "The ruler and the distance give more than 1"}),
+                    "The ruler and the distance give more than 1"},
+        RefusalCase{"RatioBelowTheSmallestCalibration", "0.5", "1e38", "#1105",
+                    "The ruler and the distance give fewer than 1"}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(FormScaleTest, OkWithSoundInputSaysNothing)
