@@ -245,7 +245,7 @@ void TFormScale::ReportRefusedInput() const
                     imageDistance + QLatin1String(", ") + realDistance);
         return;
     case TRefusal::TooFewPixelsPerUnit:
-        ReportError(QStringLiteral("#1105"), _("Error"),
+        ReportError(QStringLiteral("#1106"), _("Error"),
                     _("The ruler and the distance give fewer than %1 pixels per unit. Enter a "
                       "smaller distance, or choose a larger unit.")
                         .arg(NumberText(SmallestCalibrationValue)),

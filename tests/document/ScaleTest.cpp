@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "The distance is not a number."},
         RefusalCase{"RatioBeyondTheLargestCalibration", "1e35", "0.0001", "#1104",
                     "The ruler and the distance give more than 1"},
-        RefusalCase{"RatioBelowTheSmallestCalibration", "0.5", "1e38", "#1105",
+        RefusalCase{"RatioBelowTheSmallestCalibration", "0.5", "1e38", "#1106",
                     "The ruler and the distance give fewer than 1"}),
     [](const auto &info) { return std::string(info.param.Name); });
 
