@@ -287,6 +287,8 @@ private:
     // damaged element that ends the loops of loading and pasting leaves stopReason set (and no
     // object behind).
     TKuVectorObject *ReadObjectFromJSON(const TJSONObject &json, QString &stopReason);
+    // The same for an element of those loops; a damaged element raises its error.
+    TKuVectorObject *ReadListElement(const rapidjson::Value &element, const TJSONObject &root);
     // Makes the object hit-testable with the others and fires OnObjectInserted; null when a
     // handler has deleted it.
     TKuVectorObject *AnnounceInserted(TKuVectorObject *object);

@@ -83,11 +83,7 @@ void TKuVectorDraw::PasteObjects(const TJSONObject &root)
     const double dy = pasteStepY * PasteCount;
     m_allHitTestOn = false;
     for (const rapidjson::Value &element : elements.GetArray()) {
-        QString stopReason;
-        TKuVectorObject *object =
-            ReadObjectFromJSON(RequireObject(element, root.Allocator()), stopReason);
-        if (!stopReason.isEmpty())
-            throw EJSONPairError(stopReason);
+        TKuVectorObject *object = ReadListElement(element, root);
         if (object != nullptr)
             object = AnnounceInserted(object);
         if (object == nullptr)

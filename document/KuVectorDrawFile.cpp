@@ -224,11 +224,7 @@ void TKuVectorDraw::ReadObjects(const TJSONObject &root)
 {
     const rapidjson::Value &elements = RequireArray(root, "VectorObjects");
     for (const rapidjson::Value &element : elements.GetArray()) {
-        QString stopReason;
-        TKuVectorObject *object =
-            ReadObjectFromJSON(RequireObject(element, root.Allocator()), stopReason);
-        if (!stopReason.isEmpty())
-            throw EJSONPairError(stopReason);
+        TKuVectorObject *object = ReadListElement(element, root);
         if (object == nullptr)
             continue;
         // Not clicked before it is in the drawing (a replacing load may let events run).

@@ -296,6 +296,17 @@ TKuVectorObject *TKuVectorDraw::ReadObjectFromJSON(const TJSONObject &json, QStr
     return object.data();
 }
 
+TKuVectorObject *TKuVectorDraw::ReadListElement(const rapidjson::Value &element,
+                                                const TJSONObject &root)
+{
+    QString stopReason;
+    TKuVectorObject *object =
+        ReadObjectFromJSON(RequireObject(element, root.Allocator()), stopReason);
+    if (!stopReason.isEmpty())
+        throw EJSONPairError(stopReason);
+    return object;
+}
+
 TKuVectorObject *TKuVectorDraw::AnnounceInserted(TKuVectorObject *object)
 {
     const QPointer<TKuVectorObject> alive(object);
