@@ -223,6 +223,7 @@ TKuVectorDraw::ReadCalibration(const TJSONObject &root)
 void TKuVectorDraw::ReadObjects(const TJSONObject &root)
 {
     const rapidjson::Value &elements = RequireArray(root, "VectorObjects");
+    m_held->Reserve(elements.Size());
     for (const rapidjson::Value &element : elements.GetArray()) {
         TKuVectorObject *object = ReadListElement(element, root);
         if (object == nullptr)

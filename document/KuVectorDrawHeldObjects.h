@@ -20,6 +20,8 @@ public:
     bool TakesNewObjects() const { return m_reading; }
     // Objects made from now on go to the document's list again.
     void EndReading() { m_reading = false; }
+    // Room for as many objects as a file's list has elements.
+    void Reserve(std::size_t count) { m_members.reserve(count); }
     void Add(TKuVectorObject *object);
     // False when the object is not held.
     bool Remove(const TKuVectorObject *object);
