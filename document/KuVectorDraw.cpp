@@ -1,6 +1,7 @@
 // TKuVectorDraw: construction, the object list, the update bracket, default styles and events.
 #include "document/KuVectorDraw.h"
 
+#include "document/KuVectorDrawHeldObjects.h"
 #include "objects/KuVectorObject.h"
 #include "platform/SurfaceItem.h"
 
@@ -70,12 +71,21 @@ void TKuVectorDraw::EndUpdate()
 
 void TKuVectorDraw::AddToObjectList(TKuVectorObject *object)
 {
-    m_objects.Append(object);
+    if (m_held != nullptr && m_held->TakesNewObjects())
+        m_held->Add(object);
+    else
+        m_objects.Append(object);
 }
 
 void TKuVectorDraw::RemoveFromObjectList(TKuVectorObject *object)
 {
-    m_objects.Remove(object);
+    if (m_held == nullptr || !m_held->Remove(object))
+        m_objects.Remove(object);
+}
+
+bool TKuVectorDraw::IsHeld(const TKuVectorObject *object) const
+{
+    return m_held != nullptr && m_held->Holds(object);
 }
 
 TKuVectorObject *TKuVectorDraw::GetObject(int index) const
@@ -287,24 +297,30 @@ void TKuVectorDraw::Fire(const TNotifyEvent &event, QObject *sender)
         event(sender);
 }
 
+// An object that a load still holds is not in the drawing yet: its changes are told to no one.
+
 void TKuVectorDraw::DoObjectChanged(TKuVectorObject *object)
 {
-    Fire(OnObjectChanged, object);
+    if (!IsHeld(object))
+        Fire(OnObjectChanged, object);
 }
 
 void TKuVectorDraw::DoObjectSelected(TKuVectorObject *object)
 {
-    Fire(OnObjectSelected, object);
+    if (!IsHeld(object))
+        Fire(OnObjectSelected, object);
 }
 
 void TKuVectorDraw::DoObjectDeselected(TKuVectorObject *object)
 {
-    Fire(OnObjectDeselected, object);
+    if (!IsHeld(object))
+        Fire(OnObjectDeselected, object);
 }
 
 void TKuVectorDraw::DoObjectDataChanged(TKuVectorObject *object)
 {
-    Fire(OnObjectDataChanged, object);
+    if (!IsHeld(object))
+        Fire(OnObjectDataChanged, object);
 }
 
 void TKuVectorDraw::DoObjectInserted(TKuVectorObject *object)

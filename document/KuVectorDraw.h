@@ -224,17 +224,18 @@ public:
     bool SaveToFile(const QString &fileName, bool containsImageData, const QString &imageFileName,
                     const QByteArray &imageData);
     // What a load does with the objects present: keeps them, or deletes them (each announced)
-    // once the whole file has been found readable, before its calibration and objects are taken.
+    // once the file's objects have been read to the end, before they are taken in.
     enum class TLoadMode { KeepObjects, ReplaceObjects };
     // Asked just before the objects are replaced, when the file's header (with its picture
-    // data) is read and its calibration and objects are readable; false ends the load there.
+    // data), calibration and objects have been read to the end; false ends the load there.
     using TReplaceCheck = std::function<bool()>;
     // Adds the objects of a measurement file to the document and takes over its calibration,
     // picture data and ruler visibility. False when the file cannot be read (with the error
     // message), is not a measurement or is empty, and then nothing has changed; true also after
-    // a reported damage inside. Replacing the objects, a damage that would end the reading of
-    // the calibration or the objects is reported and ends the load with false, as does a false
-    // check, and the objects stay.
+    // a reported damage inside. The file's objects are read first and taken in together, so
+    // both modes read a file alike, with the same messages; only where a damage ends the
+    // reading early does a replacing load end with false, as on a false check, and the objects
+    // stay.
     bool LoadFromFile(const QString &fileName, TLoadMode mode = TLoadMode::KeepObjects,
                       const TReplaceCheck &readyToReplace = {});
 
@@ -282,23 +283,51 @@ public:
     QGraphicsRectItem *RubberBand = nullptr;
 
 private:
-    // AddObjectFromJSON for the loops of loading and pasting: a damaged element that ends the
-    // loop leaves stopReason set (and no object behind).
-    TKuVectorObject *AddObjectFromJSON(const TJSONObject &json, QString &stopReason);
+    // The object of one element, not yet announced; null for an element that is skipped. A
+    // damaged element that ends the loops of loading and pasting leaves stopReason set (and no
+    // object behind).
+    TKuVectorObject *ReadObjectFromJSON(const TJSONObject &json, QString &stopReason);
+    // The same for an element of those loops; a damaged element raises its error.
+    TKuVectorObject *ReadListElement(const rapidjson::Value &element, const TJSONObject &root);
+    // Makes the object hit-testable with the others and fires OnObjectInserted; null when a
+    // handler has deleted it.
+    TKuVectorObject *AnnounceInserted(TKuVectorObject *object);
     TKuVectorObject *ReadObjectOfType(const QString &type, const TJSONObject &json);
+    // Whether a ruler element is skipped: the drawing has its one ruler, or the load has.
+    bool HasRulerAlready() const;
     void ReadCommonPairs(TKuVectorObject *object, const TJSONObject &json);
     bool LoadFromUtf8(QByteArray text, TLoadMode mode, const TReplaceCheck &readyToReplace);
-    // Clears the document for a file whose calibration and objects can be read whole and that
-    // the check accepts; otherwise false (a damage reported) and nothing has changed.
-    bool ClearForReplacement(const TJSONObject &root, const TReplaceCheck &readyToReplace);
-    // The text of the first damage that would end the reading of the calibration and objects
-    // into a cleared document; empty when they can be read to the end.
-    QString FindReadingDamage(const TJSONObject &root) const;
     bool ReadFileHeader(const TJSONObject &root, std::optional<bool> &rulerVisible);
-    void ReadCalibrationAndObjects(const TJSONObject &root);
-    bool ApplyCalibrationIfSound(const QString &unit, double imageDistance, double realDistance);
-    static QString RefusedCalibrationText(const QString &unit, double imageDistance,
-                                          double realDistance);
+
+    // A calibration of a file or the clipboard.
+    struct TFileCalibration {
+        QString Unit;
+        double ImageDistance = 0;
+        double RealDistance = 0;
+    };
+    // What reading a file's calibration and objects ended with; the objects are held.
+    struct TFileReading {
+        std::optional<TFileCalibration> Calibration; // a sound one, not applied yet
+        bool EndedEarly = false;                     // a damage ended it, reported
+    };
+    // Reads the calibration and the objects into the held objects. A keeping load applies the
+    // calibration before the objects are read; a replacing one leaves it in the result.
+    TFileReading ReadCalibrationAndObjects(const TJSONObject &root, TLoadMode mode);
+    // The file's calibration; none when it is unsound (reported). Damaged pairs raise an error.
+    std::optional<TFileCalibration> ReadCalibration(const TJSONObject &root);
+    void ReadObjects(const TJSONObject &root);
+    // Takes the held objects into the document, applies a calibration that is left, then
+    // announces the objects.
+    void TakeInHeldObjects(const std::optional<TFileCalibration> &calibration);
+    // Hands the calibration to the calibration dialog and fires OnScaleChanged.
+    void ApplyCalibration(const TFileCalibration &calibration);
+    static QString RefusedCalibrationText(const TFileCalibration &calibration);
+
+    // The objects a load has read so far: outside the object list and told to no one until
+    // the load takes them in; destroyed, unannounced, when it does not.
+    class THeldObjects;
+    THeldObjects *m_held = nullptr;
+    bool IsHeld(const TKuVectorObject *object) const;
     void PasteObjects(const TJSONObject &root);
     void AddCalibrationPairs(TJSONObject &root);
     void AddObjectArray(TJSONObject &root, bool selectedOnly);

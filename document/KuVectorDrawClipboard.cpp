@@ -3,6 +3,7 @@
 
 #include "document/KuVectorDrawJson.h"
 #include "foundation/Brevix.h"
+#include "foundation/DrawingCalibration.h"
 #include "objects/KuVectorObject.h"
 #include "platform/Translation.h"
 
@@ -74,26 +75,24 @@ void TKuVectorDraw::PasteObjects(const TJSONObject &root)
     // Type and version are not compared: any text of this form is taken.
     RequireText(root, "Type");
     RequireText(root, "Version");
-    const QString unit = RequireText(root, "Unit");
-    const double imageDistance = RequireNumber(root, "ImageDistance");
-    const double realDistance = RequireNumber(root, "RealDistance");
+    const TFileCalibration calibration{RequireText(root, "Unit"),
+                                       RequireNumber(root, "ImageDistance"),
+                                       RequireNumber(root, "RealDistance")};
     const rapidjson::Value &elements = RequireArray(root, "VectorObjects");
     const double dx = pasteStepX * PasteCount;
     const double dy = pasteStepY * PasteCount;
     m_allHitTestOn = false;
     for (const rapidjson::Value &element : elements.GetArray()) {
-        QString stopReason;
-        TKuVectorObject *object =
-            AddObjectFromJSON(RequireObject(element, root.Allocator()), stopReason);
-        if (!stopReason.isEmpty())
-            throw EJSONPairError(stopReason);
+        TKuVectorObject *object = ReadListElement(element, root);
+        if (object != nullptr)
+            object = AnnounceInserted(object);
         if (object == nullptr)
             continue;
         object->SetSelected(true);
         if (object->GetTypeName() == QLatin1String("Scale")) {
-            // The ruler stays where it was and brings its calibration.
-            if (ApplyCalibrationIfSound(unit, imageDistance, realDistance))
-                Fire(OnScaleChanged, nullptr);
+            // The ruler stays where it was and brings a sound calibration.
+            if (IsSoundCalibration(calibration.ImageDistance, calibration.RealDistance))
+                ApplyCalibration(calibration);
         } else {
             object->MoveBy(dx, dy);
         }

@@ -1,6 +1,7 @@
 // TKuVectorDraw: the measurement file ".zlt".
 #include "document/KuVectorDraw.h"
 
+#include "document/KuVectorDrawHeldObjects.h"
 #include "document/KuVectorDrawJson.h"
 #include "document/Scale.h"
 #include "foundation/Brevix.h"
@@ -129,25 +130,19 @@ bool TKuVectorDraw::LoadFromUtf8(QByteArray text, TLoadMode mode,
     std::optional<bool> rulerVisible;
     if (!ReadFileHeader(root, rulerVisible))
         return false;
-    if (mode == TLoadMode::ReplaceObjects && !ClearForReplacement(root, readyToReplace))
-        return false;
-    ReadCalibrationAndObjects(root);
+    // Both modes read the file alike; what is not taken in goes with the holding.
+    const bool replacing = mode == TLoadMode::ReplaceObjects;
+    THeldObjects held(*this, !replacing && GetScaleIndex() >= 0);
+    TFileReading reading = ReadCalibrationAndObjects(root, mode);
+    held.EndReading();
+    if (replacing) {
+        if (reading.EndedEarly || (readyToReplace && !readyToReplace()))
+            return false;
+        Clear();
+    }
+    TakeInHeldObjects(reading.Calibration);
     // After a damaged header the ruler keeps the visibility the document has now.
     SetRulerVisible(rulerVisible.value_or(m_rulerVisible));
-    return true;
-}
-
-bool TKuVectorDraw::ClearForReplacement(const TJSONObject &root,
-                                        const TReplaceCheck &readyToReplace)
-{
-    const QString damage = FindReadingDamage(root);
-    if (!damage.isEmpty()) {
-        ReportInvalidContent("#1062", damage);
-        return false;
-    }
-    if (readyToReplace && !readyToReplace())
-        return false;
-    Clear();
     return true;
 }
 
@@ -187,52 +182,87 @@ bool TKuVectorDraw::ReadFileHeader(const TJSONObject &root, std::optional<bool> 
     return true;
 }
 
-void TKuVectorDraw::ReadCalibrationAndObjects(const TJSONObject &root)
+TKuVectorDraw::TFileReading TKuVectorDraw::ReadCalibrationAndObjects(const TJSONObject &root,
+                                                                     TLoadMode mode)
 {
+    TFileReading reading;
     try {
-        QString unit = RequireText(root, "Unit");
-        if (unit.isEmpty())
-            unit = QStringLiteral("px");
-        const double imageDistance = RequireNumber(root, "ImageDistance");
-        const double realDistance = RequireNumber(root, "RealDistance");
-        if (ApplyCalibrationIfSound(unit, imageDistance, realDistance))
-            Fire(OnScaleChanged, nullptr);
-        else
-            ReportInvalidContent("#1062",
-                                 RefusedCalibrationText(unit, imageDistance, realDistance));
-        const rapidjson::Value &elements = RequireArray(root, "VectorObjects");
-        m_allHitTestOn = false;
-        for (const rapidjson::Value &element : elements.GetArray()) {
-            QString stopReason;
-            AddObjectFromJSON(RequireObject(element, root.Allocator()), stopReason);
-            if (!stopReason.isEmpty())
-                throw EJSONPairError(stopReason);
+        reading.Calibration = ReadCalibration(root);
+        // Kept objects and those read show the new calibration from the start.
+        if (mode == TLoadMode::KeepObjects && reading.Calibration) {
+            ApplyCalibration(*reading.Calibration);
+            reading.Calibration.reset();
         }
+        ReadObjects(root);
     } catch (const EJSONPairError &error) {
         ReportInvalidContent("#1062", error.Message());
+        reading.EndedEarly = true;
+    }
+    return reading;
+}
+
+std::optional<TKuVectorDraw::TFileCalibration>
+TKuVectorDraw::ReadCalibration(const TJSONObject &root)
+{
+    TFileCalibration calibration;
+    calibration.Unit = RequireText(root, "Unit");
+    if (calibration.Unit.isEmpty())
+        calibration.Unit = QStringLiteral("px");
+    calibration.ImageDistance = RequireNumber(root, "ImageDistance");
+    calibration.RealDistance = RequireNumber(root, "RealDistance");
+    // Any other calibration would make the shown values infinite or negative.
+    if (!IsSoundCalibration(calibration.ImageDistance, calibration.RealDistance)) {
+        ReportInvalidContent("#1062", RefusedCalibrationText(calibration));
+        return std::nullopt;
+    }
+    return calibration;
+}
+
+void TKuVectorDraw::ReadObjects(const TJSONObject &root)
+{
+    const rapidjson::Value &elements = RequireArray(root, "VectorObjects");
+    m_held->Reserve(elements.Size());
+    for (const rapidjson::Value &element : elements.GetArray()) {
+        TKuVectorObject *object = ReadListElement(element, root);
+        if (object == nullptr)
+            continue;
+        // Not clicked before it is in the drawing (a replacing load may let events run).
+        object->SetHitTest(false);
+        if (object->GetTypeName() == QLatin1String("Scale"))
+            m_held->NoteRuler();
     }
 }
 
-QString TKuVectorDraw::RefusedCalibrationText(const QString &unit, double imageDistance,
-                                              double realDistance)
+void TKuVectorDraw::TakeInHeldObjects(const std::optional<TFileCalibration> &calibration)
+{
+    std::vector<QPointer<TKuVectorObject>> objects;
+    for (TKuVectorObject *object : m_held->Release()) {
+        m_objects.Append(object);
+        objects.emplace_back(object);
+    }
+    // The owner shows the new calibration on every object in the list, the new ones included.
+    if (calibration)
+        ApplyCalibration(*calibration);
+    m_allHitTestOn = false;
+    for (const QPointer<TKuVectorObject> &object : objects)
+        if (object)
+            AnnounceInserted(object);
+}
+
+void TKuVectorDraw::ApplyCalibration(const TFileCalibration &calibration)
+{
+    if (FormScale != nullptr) {
+        FormScale->SetUnit(calibration.Unit);
+        FormScale->SetImageDistance(calibration.ImageDistance);
+        FormScale->SetRealDistance(calibration.RealDistance);
+    }
+    Fire(OnScaleChanged, nullptr);
+}
+
+QString TKuVectorDraw::RefusedCalibrationText(const TFileCalibration &calibration)
 {
     return _("The calibration %1 px = %2 %3 is not valid and was not applied.")
-        .arg(QString::fromStdString(NumberText::FormatDouble(imageDistance)),
-             QString::fromStdString(NumberText::FormatDouble(realDistance)),
-             unit.isEmpty() ? QStringLiteral("px") : unit);
-}
-
-// A calibration from a file or the clipboard; any other would make the shown values infinite
-// or negative.
-bool TKuVectorDraw::ApplyCalibrationIfSound(const QString &unit, double imageDistance,
-                                            double realDistance)
-{
-    if (!IsSoundCalibration(imageDistance, realDistance))
-        return false;
-    if (FormScale != nullptr) {
-        FormScale->SetUnit(unit);
-        FormScale->SetImageDistance(imageDistance);
-        FormScale->SetRealDistance(realDistance);
-    }
-    return true;
+        .arg(QString::fromStdString(NumberText::FormatDouble(calibration.ImageDistance)),
+             QString::fromStdString(NumberText::FormatDouble(calibration.RealDistance)),
+             calibration.Unit);
 }

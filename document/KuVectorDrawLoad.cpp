@@ -1,8 +1,8 @@
 // TKuVectorDraw: building objects from their JSON elements (measurement file and clipboard).
 #include "document/KuVectorDraw.h"
 
+#include "document/KuVectorDrawHeldObjects.h"
 #include "document/KuVectorDrawJson.h"
-#include "foundation/DrawingCalibration.h"
 #include "objects/KuVectorObjectAngle.h"
 #include "objects/KuVectorObjectBezier.h"
 #include "objects/KuVectorObjectBezierClosed.h"
@@ -23,8 +23,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iterator>
-#include <utility>
 
 using namespace KuVectorDrawJson;
 
@@ -226,68 +224,42 @@ template <auto Reader> TKuVectorObject *Read(TKuVectorDraw &draw, const TJSONObj
     return (draw.*Reader)(json);
 }
 
-// The reader of each type name; the names are compared exactly. Turned types read their
-// "RotationAngle" among the pairs that end the list when damaged.
+// The reader of each type name; the names are compared exactly.
 const struct {
     const char *Type;
     TKuVectorObject *(*Read)(TKuVectorDraw &, const TJSONObject &);
-    bool Turned = false;
 } readers[] = {
     {"Line", Read<&TKuVectorDraw::AddLine>},
     {"Rectangle", Read<&TKuVectorDraw::AddRectangle>},
     {"Ellipse", Read<&TKuVectorDraw::AddEllipse>},
     {"Circle", Read<&TKuVectorDraw::AddCircle>},
-    {"Polygon", Read<&TKuVectorDraw::AddPolygon>, true},
-    {"Polyline", Read<&TKuVectorDraw::AddPolyline>, true},
-    {"Angle", Read<&TKuVectorDraw::AddAngle>, true},
-    {"Magic Wand", Read<&TKuVectorDraw::AddPolygonMagicWand>, true},
+    {"Polygon", Read<&TKuVectorDraw::AddPolygon>},
+    {"Polyline", Read<&TKuVectorDraw::AddPolyline>},
+    {"Angle", Read<&TKuVectorDraw::AddAngle>},
+    {"Magic Wand", Read<&TKuVectorDraw::AddPolygonMagicWand>},
     {"Text", Read<&TKuVectorDraw::AddText>},
     {"Dxf", Read<&TKuVectorDraw::AddDxf>},
-    {"Curve", Read<&TKuVectorDraw::AddBezier>, true},
-    {"Closed Curve", Read<&TKuVectorDraw::AddBezierClosed>, true},
+    {"Curve", Read<&TKuVectorDraw::AddBezier>},
+    {"Closed Curve", Read<&TKuVectorDraw::AddBezierClosed>},
     {"Scale", Read<&TKuVectorDraw::AddScale>},
 };
 
 } // namespace
 
+bool TKuVectorDraw::HasRulerAlready() const
+{
+    return m_held != nullptr ? m_held->HasRuler() : GetScaleIndex() >= 0;
+}
+
 TKuVectorObject *TKuVectorDraw::ReadObjectOfType(const QString &type, const TJSONObject &json)
 {
     // A second ruler is skipped: the document keeps one calibration.
-    if (type == QLatin1String("Scale") && GetScaleIndex() >= 0)
+    if (type == QLatin1String("Scale") && HasRulerAlready())
         return nullptr;
     for (const auto &reader : readers)
         if (type == QLatin1String(reader.Type))
             return reader.Read(*this, json);
     return nullptr;
-}
-
-QString TKuVectorDraw::FindReadingDamage(const TJSONObject &root) const
-{
-    try {
-        const QString unit = RequireText(root, "Unit");
-        const double imageDistance = RequireNumber(root, "ImageDistance");
-        const double realDistance = RequireNumber(root, "RealDistance");
-        if (!IsSoundCalibration(imageDistance, realDistance))
-            return RefusedCalibrationText(unit, imageDistance, realDistance);
-        bool rulerTaken = false;
-        for (const rapidjson::Value &element : RequireArray(root, "VectorObjects").GetArray()) {
-            const TJSONObject json = RequireObject(element, root.Allocator());
-            const QString type = RequireText(json, "Type");
-            // Only the first ruler is read; later ones are skipped unread.
-            if (type == QLatin1String("Scale") && std::exchange(rulerTaken, true))
-                continue;
-            const auto reader = std::find_if(std::begin(readers), std::end(readers),
-                                             [&](const auto &r) { return type == r.Type; });
-            if (reader == std::end(readers))
-                continue;
-            ReadCommonPairsOf(json);
-            if (reader->Turned)
-                RequireNumber(json, "RotationAngle");
-        }
-    } catch (const EJSONPairError &error) {
-        return error.Message();
-    }
-    return {};
 }
 
 void TKuVectorDraw::ReadCommonPairs(TKuVectorObject *object, const TJSONObject &json)
@@ -306,7 +278,7 @@ void TKuVectorDraw::ReadCommonPairs(TKuVectorObject *object, const TJSONObject &
     object->SetFontName(pairs.FontName);
 }
 
-TKuVectorObject *TKuVectorDraw::AddObjectFromJSON(const TJSONObject &json, QString &stopReason)
+TKuVectorObject *TKuVectorDraw::ReadObjectFromJSON(const TJSONObject &json, QString &stopReason)
 {
     stopReason.clear();
     QPointer<TKuVectorObject> object;
@@ -321,6 +293,23 @@ TKuVectorObject *TKuVectorDraw::AddObjectFromJSON(const TJSONObject &json, QStri
         stopReason = error.Message();
         return nullptr;
     }
+    return object.data();
+}
+
+TKuVectorObject *TKuVectorDraw::ReadListElement(const rapidjson::Value &element,
+                                                const TJSONObject &root)
+{
+    QString stopReason;
+    TKuVectorObject *object =
+        ReadObjectFromJSON(RequireObject(element, root.Allocator()), stopReason);
+    if (!stopReason.isEmpty())
+        throw EJSONPairError(stopReason);
+    return object;
+}
+
+TKuVectorObject *TKuVectorDraw::AnnounceInserted(TKuVectorObject *object)
+{
+    const QPointer<TKuVectorObject> alive(object);
     {
         TUpdateGuard bracket(this);
         // Within one load or paste every earlier object is hit-testable already.
@@ -330,12 +319,13 @@ TKuVectorObject *TKuVectorDraw::AddObjectFromJSON(const TJSONObject &json, QStri
             SetHitTestAll(true);
     }
     Fire(OnObjectInserted, object);
-    return object.data(); // null when a handler has deleted it
+    return alive.data(); // null when a handler has deleted it
 }
 
 TKuVectorObject *TKuVectorDraw::AddObjectFromJSON(const TJSONObject &json)
 {
     m_allHitTestOn = false;
     QString stopReason;
-    return AddObjectFromJSON(json, stopReason);
+    TKuVectorObject *object = ReadObjectFromJSON(json, stopReason);
+    return object != nullptr ? AnnounceInserted(object) : nullptr;
 }

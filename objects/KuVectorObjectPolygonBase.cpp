@@ -52,6 +52,8 @@ void TKuVectorObjectPolygonBase::ApplyRotationMarkerDistanceRule()
 
 void TKuVectorObjectPolygonBase::AddPoint(TPointD point, bool update)
 {
+    if (!IsFinitePoint(point))
+        return;
     AddMarker(point);
     Dragging = false;
     ApplyRotationMarkerDistanceRule();
@@ -331,6 +333,8 @@ double TKuVectorObjectPolygonBase::DistanceToSegment(TPointD a, TPointD b, TPoin
 void TKuVectorObjectPolygonBase::InsertNode(TPointD point)
 {
     const TPointD click = LocalToImage(point);
+    if (!IsFinitePoint(click))
+        return;
     const int n = MarkerCount();
     double best = 1e39;
     int bestIndex = 0;

@@ -20,7 +20,8 @@ public:
     TKuVectorObjectPolygonBase(TKuVectorDraw *vectorDraw, bool creating);
     ~TKuVectorObjectPolygonBase() override;
 
-    // Appends a point (picture pixels) and ends any whole-object drag.
+    // Appends a point (picture pixels) and ends any whole-object drag; a point that is not
+    // finite changes nothing.
     void AddPoint(TPointD point, bool update);
     void Update(TKuVectorMarker *marker) override;
     bool ObjectDetailsToJSON(TJSONObject *json) override;
@@ -32,7 +33,8 @@ public:
     void DeleteNode(TKuVectorMarker *marker) override;
     bool CreationUnfinished() const override { return !CreationFinished; }
 
-    // Inserts a point on the edge nearest to the click (paint-box frame).
+    // Inserts a point on the edge nearest to the click (paint-box frame); a click that is not
+    // finite changes nothing.
     void InsertNode(TPointD point);
     static double DistanceToSegment(TPointD a, TPointD b, TPointD p);
 

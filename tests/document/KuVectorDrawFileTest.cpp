@@ -802,7 +802,7 @@ std::string InfiniteRatioCalibration()
 class ReplaceLoadTest : public MeasurementFileFixture,
                         public ::testing::WithParamInterface<ReplaceCase> {};
 
-TEST_P(ReplaceLoadTest, ObjectsGoOnlyWhenTheFileCanBeReadWhole)
+TEST_P(ReplaceLoadTest, ObjectsGoOnlyWhenNoDamageEndsTheReading)
 {
     new TKuVectorObjectLine(&draw, TPointD(0, 0), TPointD(90, 90), false);
     new TKuVectorObjectRectangle(&draw, {5, 5}, {30, 5}, {30, 25}, {5, 25}, {17, 0}, false);
@@ -850,7 +850,8 @@ INSTANTIATE_TEST_SUITE_P(
                              Element("Polygon", Point(1, 1) + "," + Point(9, 1) + "," + Point(5, 7),
                                      "\"RotationAngle\":\"abc\"," + RotationAt(5, 4))),
                     false, "#1062"},
-        ReplaceCase{"CalibrationBeyondTheLargestRatio", InfiniteRatioCalibration(), false, "#1062"},
+        // A refused calibration does not end the reading: the objects still come.
+        ReplaceCase{"CalibrationBeyondTheLargestRatio", InfiniteRatioCalibration(), true, "#1062"},
         ReplaceCase{"NoObjectList",
                     "{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"ContainsImageData\":\"0\","
                     "\"Unit\":\"mm\",\"ImageDistance\":\"250.0\",\"RealDistance\":\"10.0\","
@@ -870,6 +871,52 @@ TEST_F(MeasurementFileTest, RefusedReplacementLeavesTheObjects)
     EXPECT_EQ(draw.GetObject(0)->GetMarkerPoint(1), QPointF(90, 90));
     EXPECT_EQ(form.Unit(), QString());
     EXPECT_TRUE(ReportedCodes().isEmpty());
+}
+
+// The objects a load reads are told about only once they are in the drawing, and not at all
+// when the load does not take them in.
+class ReplaceLoadEventsTest : public MeasurementFileFixture {
+protected:
+    ReplaceLoadEventsTest()
+    {
+        const auto record = [this](const char *name) {
+            return [this, name](QObject *sender) {
+                const std::vector<TKuVectorObject *> objects = draw.ObjectList().Entries();
+                const bool listed =
+                    std::find(objects.begin(), objects.end(), sender) != objects.end();
+                events << QString::fromLatin1(name) + (sender == nullptr ? ""
+                                                       : listed          ? " listed"
+                                                                         : " unlisted");
+            };
+        };
+        draw.OnObjectDataChanged = record("data");
+        draw.OnObjectInserted = record("inserted");
+        draw.OnObjectDeleted = record("deleted");
+        draw.OnScaleChanged = record("scale");
+        new TKuVectorObjectLine(&draw, TPointD(0, 0), TPointD(90, 90), false);
+        // The tag and the user text tell a change as they are set.
+        WriteFile(QByteArray::fromStdString(
+            FileText(Element("Line", Point(1, 1) + "," + Point(5, 5), "\"Tag\":\"t\","))));
+    }
+
+    QStringList events;
+};
+
+TEST_F(ReplaceLoadEventsTest, RefusedReplacementTellsNothing)
+{
+    EXPECT_FALSE(
+        draw.LoadFromFile(Path(), TKuVectorDraw::TLoadMode::ReplaceObjects, [] { return false; }));
+    EXPECT_EQ(events, QStringList());
+    EXPECT_EQ(draw.GetObjectCount(), 1);
+}
+
+TEST_F(ReplaceLoadEventsTest, ReplacementTellsTheSwapInOrder)
+{
+    EXPECT_TRUE(
+        draw.LoadFromFile(Path(), TKuVectorDraw::TLoadMode::ReplaceObjects, [] { return true; }));
+    EXPECT_EQ(events, QStringList({"deleted listed", "scale", "inserted listed"}));
+    ASSERT_EQ(draw.GetObjectCount(), 1);
+    EXPECT_EQ(draw.GetObject(0)->GetTag(), QStringLiteral("t"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A write of a number that is not finite leaves every kind of object as it was, whichever road
-// it takes: a published property, a coordinate of a handle, a move or the rotation handle.
+// it takes: a published property, a coordinate of a handle, a move, the rotation handle, or a
+// point added to or inserted into a point list.
 
 #include "common/DrawingSurface.h"
 #include "objects/KuVectorObjectAngle.h"
@@ -56,7 +57,23 @@ struct TKind {
     TMake Make;
     std::vector<const char *> Properties; // the published lengths, angles and coordinates
     bool Box = false;                     // of the rectangle family
+    bool PointList = false;               // of the point-list family
 };
+
+TKuVectorObjectPolygonBase &AsPointList(TKuVectorObject &object)
+{
+    return *qobject_cast<TKuVectorObjectPolygonBase *>(&object);
+}
+
+// The click of the insert-node tool on the object's paint box.
+void ClickWithInsertNodeTool(TKuVectorObject &object, QPointF local)
+{
+    object.GetVectorDraw()->SetKuVectorInsertMode(vimInsertNode);
+    ItemMouseInput click;
+    click.button = Qt::LeftButton;
+    click.localPos = local;
+    object.PaintBoxMouseUp(*object.GetPaintBox(), click);
+}
 
 const std::vector<TKind> &Kinds()
 {
@@ -78,16 +95,24 @@ const std::vector<TKind> &Kinds()
          linePoints},
         {"Polygon",
          [](TKuVectorDraw &draw) { return MakePointList<TKuVectorObjectPolygon>(draw, 4); },
-         {"Angle"}},
+         {"Angle"},
+         false,
+         true},
         {"Polyline",
          [](TKuVectorDraw &draw) { return MakePointList<TKuVectorObjectPolyline>(draw, 4); },
-         {"Angle"}},
+         {"Angle"},
+         false,
+         true},
         {"Curve",
          [](TKuVectorDraw &draw) { return MakePointList<TKuVectorObjectBezier>(draw, 4); },
-         {"Angle"}},
+         {"Angle"},
+         false,
+         true},
         {"ClosedCurve",
          [](TKuVectorDraw &draw) { return MakePointList<TKuVectorObjectBezierClosed>(draw, 4); },
-         {"Angle"}},
+         {"Angle"},
+         false,
+         true},
         {"MagicWand",
          [](TKuVectorDraw &draw) -> TKuVectorObject * {
              auto *wand =
@@ -97,10 +122,14 @@ const std::vector<TKind> &Kinds()
              wand->Update(nullptr);
              return wand;
          },
-         {"Angle"}},
+         {"Angle"},
+         false,
+         true},
         {"Angle",
          [](TKuVectorDraw &draw) { return MakePointList<TKuVectorObjectAngle>(draw, 3); },
-         {"AngularPointX", "AngularPointY", "Point1X", "Point1Y", "Point2X", "Point2Y"}},
+         {"AngularPointX", "AngularPointY", "Point1X", "Point1Y", "Point2X", "Point2Y"},
+         false,
+         true},
         {"Rectangle", MakeBox<TKuVectorObjectRectangle>, boxValues, true},
         {"Ellipse", MakeBox<TKuVectorObjectEllipse>, boxValues, true},
         {"Circle", MakeBox<TKuVectorObjectCircle>, {"Radius", "Angle", "CenterX", "Point2Y"}, true},
@@ -164,6 +193,19 @@ std::vector<TCase> AllCases()
                 writes.push_back({"Resize", [v](TKuVectorObject &o) {
                                       static_cast<TKuVectorObjectRectangleBase &>(o).Resize(v, 20);
                                   }});
+            if (kind.PointList) {
+                writes.push_back({"AddPoint", [v](TKuVectorObject &o) {
+                                      AsPointList(o).AddPoint(TPointD(40, v), true);
+                                  }});
+                writes.push_back({"InsertNode", [v](TKuVectorObject &o) {
+                                      AsPointList(o).InsertNode(TPointD(v, 5));
+                                  }});
+                // A click on an angle with the tool is an ordinary click: it takes no node.
+                if (kind.Name != std::string("Angle"))
+                    writes.push_back({"InsertNodeClick", [v](TKuVectorObject &o) {
+                                          ClickWithInsertNodeTool(o, QPointF(5, v));
+                                      }});
+            }
             if (kind.Name != std::string("Line") && kind.Name != std::string("Ruler"))
                 writes.push_back({"RotationMarker", [v](TKuVectorObject &o) {
                                       auto *shape = static_cast<TKuVectorObjectShape *>(&o);
