@@ -300,6 +300,9 @@ private:
     static QString RefusedCalibrationText(const QString &unit, double imageDistance,
                                           double realDistance);
     void PasteObjects(const TJSONObject &root);
+    // One report, after a load or a paste, of the polygons from firstIndex on whose edges cross
+    // one another too often for their area to be measured.
+    void ReportPolygonsTooCrossedToMeasure(int firstIndex, const QString &caption);
     void AddCalibrationPairs(TJSONObject &root);
     void AddObjectArray(TJSONObject &root, bool selectedOnly);
     void CreateObjectByTool(TPointD pressPoint);

@@ -61,11 +61,13 @@ bool TKuVectorDraw::PasteFromClipBoard()
         !document.IsObject() || document.MemberCount() == 0)
         return true; // not a measurement: nothing changes
     DeselectAll();
+    const int firstPasted = GetObjectCount();
     try {
         PasteObjects(TJSONObject(document, document.GetAllocator()));
     } catch (const EJSONPairError &) {
         // A damaged clipboard text ends the paste where it is, without a message.
     }
+    ReportPolygonsTooCrossedToMeasure(firstPasted, _("Paste error"));
     return true;
 }
 

@@ -189,6 +189,7 @@ bool TKuVectorDraw::ReadFileHeader(const TJSONObject &root, std::optional<bool> 
 
 void TKuVectorDraw::ReadCalibrationAndObjects(const TJSONObject &root)
 {
+    const int firstRead = GetObjectCount();
     try {
         QString unit = RequireText(root, "Unit");
         if (unit.isEmpty())
@@ -211,6 +212,7 @@ void TKuVectorDraw::ReadCalibrationAndObjects(const TJSONObject &root)
     } catch (const EJSONPairError &error) {
         ReportInvalidContent("#1062", error.Message());
     }
+    ReportPolygonsTooCrossedToMeasure(firstRead, _("Load from file error"));
 }
 
 QString TKuVectorDraw::RefusedCalibrationText(const QString &unit, double imageDistance,
