@@ -1,6 +1,7 @@
 #include "geometry/ExactProductSum.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -89,10 +90,35 @@ int TExactProductSum::Sign() const
     return 0;
 }
 
+namespace {
+
+// The sign of the shoelace sum taken in doubles, when its rounding cannot have changed it: the
+// error of n such terms stays below 4 (n + 2) units of the last place of the sum of their
+// magnitudes, plus what products lose below the smallest normal double. 0 when in doubt.
+int RoundedShoelaceSign(const std::vector<double> &xs, const std::vector<double> &ys)
+{
+    const std::size_t n = xs.size();
+    double sum = 0, magnitudes = 0;
+    for (std::size_t i = 0, p = n - 1; i < n; p = i++) {
+        const double ahead = xs[i] * ys[p], behind = xs[p] * ys[i];
+        sum += ahead - behind;
+        magnitudes += std::abs(ahead) + std::abs(behind);
+    }
+    const double bound = (4.0 * double(n) + 8) * std::numeric_limits<double>::epsilon() * magnitudes +
+                         4.0 * double(n) * std::numeric_limits<double>::denorm_min();
+    if (!std::isfinite(bound) || !(std::abs(sum) > bound))
+        return 0;
+    return sum > 0 ? 1 : -1;
+}
+
+} // namespace
+
 int ShoelaceSign(const std::vector<double> &xs, const std::vector<double> &ys)
 {
     if (xs.size() != ys.size() || xs.empty())
         return 0;
+    if (const int sign = RoundedShoelaceSign(xs, ys))
+        return sign;
     TExactProductSum twiceArea;
     for (std::size_t i = 0, p = xs.size() - 1; i < xs.size(); p = i++) {
         twiceArea.Add(xs[i], ys[p]);

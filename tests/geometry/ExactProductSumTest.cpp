@@ -72,6 +72,14 @@ TEST(ShoelaceSign, CornersOnOneLineGiveZero)
     EXPECT_EQ(ShoelaceSign({0.1, 0, 0.2}, {0.2, 0.4, 0}), 0);
 }
 
+// Far below what the rounding of the sum in doubles could tell apart from 0.
+TEST(ShoelaceSign, CornerOneDoubleOffTheLineTurnsByItsSide)
+{
+    const double y = 667.4;
+    EXPECT_EQ(ShoelaceSign({0.1, 1000.3, 333.7}, {0.2, 2000.6, std::nextafter(y, 1e9)}), -1);
+    EXPECT_EQ(ShoelaceSign({0.1, 1000.3, 333.7}, {0.2, 2000.6, std::nextafter(y, -1e9)}), 1);
+}
+
 TEST(ShoelaceSign, EmptyListsOrListsOfDifferentLengthGiveZero)
 {
     EXPECT_EQ(ShoelaceSign({}, {}), 0);
