@@ -39,14 +39,6 @@ template <typename Class> bool IsExactly(const QObject *object)
     return object != nullptr && object->metaObject() == &Class::staticMetaObject;
 }
 
-QString ItemText(const TKuVectorObject *object)
-{
-    QString text = _(object->GetTypeName().toUtf8().constData());
-    if (!object->GetTag().isEmpty())
-        text += " (" + object->GetTag() + ")";
-    return text;
-}
-
 // The ruler's length in the program's number format, for the calibration dialog.
 QString RulerLengthText(const TKuVectorObjectScale *ruler)
 {
@@ -108,7 +100,7 @@ void TFormMain::AddTreeItem(TKuVectorObject *object)
 {
     TTreeUpdateGuard treeUpdate(this);
     auto *item = new QTreeWidgetItem(TreeViewMain);
-    item->setText(CaptionColumn, ItemText(object));
+    item->setText(CaptionColumn, object->GetCaption());
     item->setData(CaptionColumn, ObjectRole, QVariant::fromValue<QObject *>(object));
     if (SelectNewTreeItems)
         item->setSelected(true);
@@ -135,7 +127,7 @@ void TFormMain::UpdateTreeItem(TKuVectorObject *object)
         return;
     {
         TTreeUpdateGuard treeUpdate(this);
-        item->setText(CaptionColumn, ItemText(object));
+        item->setText(CaptionColumn, object->GetCaption());
         const TKuPropertyList &values = object->GetValueList();
         for (int i = 0; i < values.Count(); ++i) {
             const TKuPropertyDetails &details = values.Details(i);

@@ -329,6 +329,10 @@ private:
     THeldObjects *m_held = nullptr;
     bool IsHeld(const TKuVectorObject *object) const;
     void PasteObjects(const TJSONObject &root);
+    // One report, after a load or a paste, of the polygons among the objects read whose edges
+    // cross one another too often for their area to be measured.
+    void ReportPolygonsTooCrossedToMeasure(const std::vector<TKuVectorObject *> &objects,
+                                           const QString &caption);
     void AddCalibrationPairs(TJSONObject &root);
     void AddObjectArray(TJSONObject &root, bool selectedOnly);
     void CreateObjectByTool(TPointD pressPoint);

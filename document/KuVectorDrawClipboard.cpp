@@ -62,11 +62,16 @@ bool TKuVectorDraw::PasteFromClipBoard()
         !document.IsObject() || document.MemberCount() == 0)
         return true; // not a measurement: nothing changes
     DeselectAll();
+    const int firstPasted = GetObjectCount();
     try {
         PasteObjects(TJSONObject(document, document.GetAllocator()));
     } catch (const EJSONPairError &) {
         // A damaged clipboard text ends the paste where it is, without a message.
     }
+    std::vector<TKuVectorObject *> pasted;
+    for (int i = firstPasted; i < GetObjectCount(); ++i)
+        pasted.push_back(GetObject(i));
+    ReportPolygonsTooCrossedToMeasure(pasted, _("Paste error"));
     return true;
 }
 

@@ -198,6 +198,7 @@ TKuVectorDraw::TFileReading TKuVectorDraw::ReadCalibrationAndObjects(const TJSON
         ReportInvalidContent("#1062", error.Message());
         reading.EndedEarly = true;
     }
+    ReportPolygonsTooCrossedToMeasure(m_held->Entries(), _("Load from file error"));
     return reading;
 }
 

@@ -29,6 +29,7 @@ public:
     // Whether a file's ruler is skipped: the one ruler is held or the document keeps its own.
     bool HasRuler() const { return m_hasRuler; }
     void NoteRuler() { m_hasRuler = true; }
+    std::vector<TKuVectorObject *> Entries() const { return m_list.Entries(); }
     // Ends the holding: the objects, in reading order, are handed over.
     std::vector<TKuVectorObject *> Release();
 

@@ -1,6 +1,7 @@
 #include "geometry/MathPolygon.h"
 
 #include "geometry/EdgeMeetings.h"
+#include "geometry/ExactProductSum.h"
 #include "geometry/GridScale.h"
 #include "geometry/IntPoint.h"
 #include "geometry/OuterBoundary.h"
@@ -56,15 +57,13 @@ std::vector<TGridRing> NonZeroUnionRings(const TRing &corners)
     return rings;
 }
 
-// Whether the corners run clockwise on the screen (exact on the grid).
-bool RunsClockwise(const TRing &corners)
+// PolygonArea of n corners.
+double AreaOf(const double *xs, const double *ys, size_t n)
 {
-    __int128 twiceArea = 0;
-    for (size_t i = 0, n = corners.size(); i < n; ++i) {
-        const TIntPoint &a = corners[i], &b = corners[(i + 1) % n];
-        twiceArea += a.X * b.Y - b.X * a.Y;
-    }
-    return twiceArea > 0;
+    double sum = 0.0;
+    for (size_t i = 0, p = n - 1; i < n; p = i++)
+        sum += (xs[p] + xs[i]) * (ys[p] - ys[i]);
+    return 0.5 * sum;
 }
 
 // Up to this many crossings the polygon, split at them, is walked round directly, in about
@@ -224,11 +223,7 @@ double PolygonArea(const std::vector<double> &xs, const std::vector<double> &ys)
 {
     if (xs.size() != ys.size() || xs.empty())
         return 0.0;
-    const size_t n = xs.size();
-    double sum = 0.0;
-    for (size_t i = 0, p = n - 1; i < n; p = i++)
-        sum += (xs[p] + xs[i]) * (ys[p] - ys[i]);
-    return 0.5 * sum;
+    return AreaOf(xs.data(), ys.data(), xs.size());
 }
 
 bool SegmentIntersection(double ax, double ay, double bx, double by, double cx, double cy,
@@ -265,8 +260,10 @@ bool PolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys
     return TracePolygonOutline(xs, ys, outXs, outYs) == TOutlineResult::Traced;
 }
 
-TOutlineResult TracePolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys,
-                                   std::vector<double> &outXs, std::vector<double> &outYs)
+namespace {
+
+TOutlineResult TraceOutline(const std::vector<double> &xs, const std::vector<double> &ys,
+                            std::vector<double> &outXs, std::vector<double> &outYs)
 {
     TGridScale scale;
     if (!IsUsableInput(xs, ys) || !scale.Fit(xs, ys))
@@ -277,9 +274,15 @@ TOutlineResult TracePolygonOutline(const std::vector<double> &xs, const std::vec
         corners.push_back(scale.ToGrid(xs[i], ys[i]));
     const TEdgeMeetings meetings = FindEdgeMeetings(corners, CrossingsWalkedDirectly(corners));
     if (meetings.Simple) {
-        AppendCornerCycle(xs, ys, RunsClockwise(corners), outXs, outYs);
+        // The turn comes from the corners' own coordinates, as the area does.
+        const int turn = ShoelaceSign(xs, ys);
+        if (turn == 0)
+            return TOutlineResult::NotTraced;
+        AppendCornerCycle(xs, ys, turn < 0, outXs, outYs);
         return TOutlineResult::Traced;
     }
+    if (meetings.TooMany && FindEdgeMeetings(corners, OutlineCrossingLimit).TooMany)
+        return TOutlineResult::TooManyCrossings;
     std::vector<TRing> boundaries;
     if (!meetings.TooMany)
         boundaries = OuterBoundaries({WithCrossingsInserted(corners, meetings.Crossings)}, false);
@@ -289,4 +292,21 @@ TOutlineResult TracePolygonOutline(const std::vector<double> &xs, const std::vec
         return TOutlineResult::NotTraced;
     TOutlineWriter(xs, ys, corners, scale).Write(boundaries, outXs, outYs);
     return TOutlineResult::Traced;
+}
+
+} // namespace
+
+TOutlineResult TracePolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys,
+                                   std::vector<double> &outXs, std::vector<double> &outYs)
+{
+    const size_t before = outXs.size();
+    const TOutlineResult result = TraceOutline(xs, ys, outXs, outYs);
+    // An outline whose area rounds to nothing or below encloses nothing that can be measured.
+    if (result == TOutlineResult::Traced &&
+        !(AreaOf(outXs.data() + before, outYs.data() + before, outXs.size() - before) > 0)) {
+        outXs.resize(before);
+        outYs.resize(before);
+        return TOutlineResult::NotTraced;
+    }
+    return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // Polygons as two equal-length coordinate lists, closed implicitly (the last vertex connects to
@@ -27,7 +28,9 @@ bool SegmentIntersection(double ax, double ay, double bx, double by, double cx, 
 // rest only along such parts follow the first, each reached from the start point and left back
 // to it along one straight step. False, with the lists untouched, when the lists differ in
 // length, are empty or hold a coordinate that is not finite, when the box of the corners has no
-// finite area, and when the polygon encloses nothing.
+// finite area, and when the polygon encloses nothing: its corners' signed area is exactly 0 (all
+// on one line), or PolygonArea of the outline rounds to 0 or below (the area lies below the
+// rounding of its own sum). So PolygonArea of a traced outline is always positive.
 bool PolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys,
                     std::vector<double> &outXs, std::vector<double> &outYs);
 
@@ -35,6 +38,10 @@ bool PolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys
 // tracing takes on within its time and memory bound is not traced (TooManyCrossings); nothing
 // is appended then.
 enum class TOutlineResult { Traced, NotTraced, TooManyCrossings };
+
+// The bound: the most pairs of edges crossing one another (found on the tracing grid) with which
+// an outline is still traced, in about a second and some tens of megabytes.
+constexpr std::size_t OutlineCrossingLimit = 1'000'000;
 
 // PolygonOutline, telling why no outline was traced.
 TOutlineResult TracePolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys,

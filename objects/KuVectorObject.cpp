@@ -317,6 +317,14 @@ void TKuVectorObject::SetTag(const QString &value)
     NotifyDataChanged();
 }
 
+QString TKuVectorObject::GetCaption() const
+{
+    QString caption = _(GetTypeName().toUtf8().constData());
+    if (!Tag.isEmpty())
+        caption += " (" + Tag + ")";
+    return caption;
+}
+
 void TKuVectorObject::SetFontSize(double value)
 {
     if (!TVeltisSettings::IsValidSize(value))

@@ -119,6 +119,9 @@ public:
     void SetShowAutoText(bool value);
     QString GetTag() const { return Tag; }
     void SetTag(const QString &value);
+    // The translated type name, with the tag in brackets when there is one: how the object
+    // tree lists the object.
+    QString GetCaption() const;
     double GetFontSize() const { return FontSize; }
     void SetFontSize(double value);
     QString GetFontName() const { return FontName; }

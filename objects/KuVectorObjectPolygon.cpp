@@ -49,6 +49,11 @@ double TKuVectorObjectPolygon::GetArea() const
     return m_areaMemo.Area(MarkerPoints());
 }
 
+bool TKuVectorObjectPolygon::HasTooManyCrossings() const
+{
+    return m_areaMemo.Result(MarkerPoints()) == TOutlineResult::TooManyCrossings;
+}
+
 double TKuVectorObjectPolygon::GetPerimeter() const
 {
     return PointListGeometry::ClosedPerimeter(MarkerPoints());

@@ -21,7 +21,12 @@ public:
 
     QString GetTypeName() const override { return QStringLiteral("Polygon"); }
 
+    // 0 when the outline is not traced: when the corners enclose nothing, and when the edges
+    // cross one another too often for the outline to be traced (TooManyCrossings).
     double GetArea() const;
+    // Whether the edges cross one another too often for the outline, and so the area, to be
+    // traced.
+    bool HasTooManyCrossings() const;
     double GetPerimeter() const;
     double GetAngle() const { return GetShapeAngle(); }
     void SetAngle(double value) { SetShapeAngle(value); }

@@ -1,5 +1,6 @@
 #include "objects/OutlineAreaMemo.h"
 
+#include "geometry/ExactProductSum.h"
 #include "geometry/MathPolygon.h"
 
 #include <algorithm>
@@ -17,15 +18,21 @@ std::size_t StartCorner(const std::vector<QPointF> &points)
     return start;
 }
 
-// The sum of PolygonArea, in the points' order: positive when they run counter-clockwise on the
-// screen (y down).
-double SignedArea(const std::vector<QPointF> &points)
+struct TCoordinates {
+    std::vector<double> Xs;
+    std::vector<double> Ys;
+};
+
+TCoordinates CoordinatesOf(const std::vector<QPointF> &points)
 {
-    const std::size_t n = points.size();
-    double sum = 0.0;
-    for (std::size_t i = 0, p = n - 1; i < n; p = i++)
-        sum += (points[p].x() + points[i].x()) * (points[p].y() - points[i].y());
-    return 0.5 * sum;
+    TCoordinates coordinates;
+    coordinates.Xs.reserve(points.size());
+    coordinates.Ys.reserve(points.size());
+    for (const QPointF &p : points) {
+        coordinates.Xs.push_back(p.x());
+        coordinates.Ys.push_back(p.y());
+    }
+    return coordinates;
 }
 
 // The corners in the order of the outline: from the start corner, counter-clockwise on the
@@ -105,43 +112,63 @@ bool FoldsBack(QPointF before, QPointF corner, QPointF after)
 
 double TOutlineAreaMemo::Area(const std::vector<QPointF> &points)
 {
-    if (m_known && points == m_points)
-        return m_area;
-    const std::size_t n = points.size();
-    if (m_known && m_outlineIsCycle && n >= 4 && n == m_points.size()) {
-        std::size_t changed = n, changes = 0;
-        for (std::size_t i = 0; i < n && changes < 2; ++i)
-            if (points[i] != m_points[i]) {
-                changed = i;
-                ++changes;
-            }
-        if (changes == 1 && EdgesAtCornerTouchNothing(points, changed)) {
-            const double orientation = SignedArea(points);
-            if (orientation != 0) {
-                m_points[changed] = points[changed];
-                m_area = SignedArea(CycleAsOutline(points, orientation < 0));
-                return m_area;
-            }
-        }
-    }
-    return TraceArea(points);
+    Refresh(points);
+    return m_area;
 }
 
-double TOutlineAreaMemo::TraceArea(const std::vector<QPointF> &points)
+TOutlineResult TOutlineAreaMemo::Result(const std::vector<QPointF> &points)
 {
-    std::vector<double> xs, ys, outXs, outYs;
-    xs.reserve(points.size());
-    ys.reserve(points.size());
-    for (const QPointF &p : points) {
-        xs.push_back(p.x());
-        ys.push_back(p.y());
-    }
-    const bool traced = PolygonOutline(xs, ys, outXs, outYs);
+    Refresh(points);
+    return m_result;
+}
+
+void TOutlineAreaMemo::Refresh(const std::vector<QPointF> &points)
+{
+    if (m_known && points == m_points)
+        return;
+    if (!FollowOneCornerMove(points))
+        Trace(points);
+}
+
+// The outline stays the corner cycle, turned as the corners' exact signed area says, when only
+// one corner moved and its edges touch nothing; its area is then the sum the tracing would take.
+bool TOutlineAreaMemo::FollowOneCornerMove(const std::vector<QPointF> &points)
+{
+    const std::size_t n = points.size();
+    if (!m_known || !m_outlineIsCycle || n < 4 || n != m_points.size())
+        return false;
+    std::size_t changed = n, changes = 0;
+    for (std::size_t i = 0; i < n && changes < 2; ++i)
+        if (points[i] != m_points[i]) {
+            changed = i;
+            ++changes;
+        }
+    if (changes != 1 || !EdgesAtCornerTouchNothing(points, changed))
+        return false;
+    const TCoordinates corners = CoordinatesOf(points);
+    const int turn = ShoelaceSign(corners.Xs, corners.Ys);
+    if (turn == 0)
+        return false;
+    const TCoordinates outline = CoordinatesOf(CycleAsOutline(points, turn < 0));
+    const double area = PolygonArea(outline.Xs, outline.Ys);
+    // An area that rounds to nothing is left to the tracing, which says what it is.
+    if (!(area > 0))
+        return false;
+    m_points[changed] = points[changed];
+    m_area = area;
+    return true;
+}
+
+void TOutlineAreaMemo::Trace(const std::vector<QPointF> &points)
+{
+    const TCoordinates corners = CoordinatesOf(points);
+    std::vector<double> outXs, outYs;
+    m_result = TracePolygonOutline(corners.Xs, corners.Ys, outXs, outYs);
+    const bool traced = m_result == TOutlineResult::Traced;
     m_area = traced ? PolygonArea(outXs, outYs) : 0.0;
     m_outlineIsCycle = traced && OutlineEqualsCycle(points, outXs, outYs);
     m_points = points;
     m_known = true;
-    return m_area;
 }
 
 bool TOutlineAreaMemo::EdgesAtCornerTouchNothing(const std::vector<QPointF> &points,

@@ -3,12 +3,15 @@
 
 #include "app/CreateImage.h"
 #include "app/DialogRunner.h"
+#include "common/CrossingStar.h"
 #include "common/FileSizeLimit.h"
 #include "common/UnwritablePath.h"
 #include "io/ExportData.h"
 #include "io/PdfFixture.h"
 #include "io/PdfImport.h"
+#include "geometry/MathPolygon.h"
 #include "objects/KuVectorObjectLine.h"
+#include "objects/KuVectorObjectPolygon.h"
 #include "objects/KuVectorObjectRectangle.h"
 #include "objects/KuVectorObjectScale.h"
 
@@ -20,6 +23,7 @@
 #include <QGraphicsView>
 #include <QImageReader>
 #include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -420,6 +424,39 @@ TEST_F(FileCommands, MeasurementWithPictureRoundTripsThroughTheWindow)
     EXPECT_TRUE(form->SelectNewTreeItems);
     EXPECT_EQ(TemporaryPictureFiles(), temporaryBefore);
     EXPECT_TRUE(ErrorCodes().isEmpty()) << MessageTexts().join("\n").toStdString();
+}
+
+// Beyond the bound of the outline's tracing: the polygon is read with the rest, lists an area of
+// 0 and adds nothing to the total; one message names it, again when it is pasted.
+TEST_F(FileCommands, PolygonCrossingItselfTooOftenLoadsAndPastesWithAMessage)
+{
+    struct TCLocale {
+        TCLocale() { QLocale::setDefault(QLocale::c()); }
+        ~TCLocale() { QLocale::setDefault(QLocale::system()); }
+    } numbersWithAPoint;
+    TKuVectorObjectPolygon *star = draw->AddEmptyPolygon();
+    for (const auto &[x, y] : CrossingStar(CrossingStarCornersBeyond(OutlineCrossingLimit)))
+        star->AddPoint({x, y}, false);
+    star->Update(nullptr);
+    Insert(star);
+    AddRectangle();
+    const QString measurement = PathOf("star.zlt");
+    modal.QueueFileName(measurement);
+    ASSERT_TRUE(form->SaveMeasurement(false));
+    draw->Clear();
+
+    form->LoadMeasurement(measurement);
+    ASSERT_EQ(Tree().topLevelItemCount(), 2);
+    EXPECT_EQ(ErrorCodes(), QStringList{"#1105"});
+    EXPECT_EQ(RowValue(0, "Area"), "0.00");
+    EXPECT_EQ(form->EditTotalArea->text(), "500.00 px");
+
+    MakeActive();
+    draw->GetObject(0)->SetSelected(true);
+    form->ActionCopyToClipboardExecute();
+    form->ActionPasteFromClipboardExecute();
+    EXPECT_EQ(Tree().topLevelItemCount(), 3);
+    EXPECT_EQ(ErrorCodes(), (QStringList{"#1105", "#1105"}));
 }
 
 TEST_F(FileCommands, MeasurementOfAPastedPictureEmbedsItsJpeg)

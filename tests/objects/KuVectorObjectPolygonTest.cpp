@@ -2,6 +2,8 @@
 #include "objects/KuVectorObjectPolyline.h"
 
 #include "PointListFixture.h"
+#include "common/CrossingStar.h"
+#include "geometry/MathPolygon.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,28 @@ TEST_F(PolygonTest, FlatPolygonShowsNoArea)
     EXPECT_DOUBLE_EQ(polygon->GetPaintBox()->Height(), 0);
     EXPECT_DOUBLE_EQ(polygon->GetRotationMarkerDistance(), 10);
     delete polygon;
+}
+
+// Beyond the bound of the outline's tracing: no area, no label, and the polygon says why.
+TEST_F(PolygonTest, PolygonCrossingItselfTooOftenMeasuresNoArea)
+{
+    std::vector<TPointD> star;
+    for (const auto &[x, y] : CrossingStar(CrossingStarCornersBeyond(OutlineCrossingLimit)))
+        star.emplace_back(x, y);
+    auto *polygon = Make<TKuVectorObjectPolygon>(draw, star);
+    polygon->SetShowAutoText(true);
+    EXPECT_TRUE(polygon->HasTooManyCrossings());
+    EXPECT_EQ(polygon->GetArea(), 0);
+    EXPECT_EQ(polygon->GetDisplayText(), QString());
+    EXPECT_GT(polygon->GetPerimeter(), 0);
+    delete polygon;
+    for (const std::vector<TPointD> &points :
+         {std::vector<TPointD>{{0, 0}, {10, 10}, {10, 0}, {0, 10}},
+          std::vector<TPointD>{{0, 5}, {10, 5}, {20, 5}}}) {
+        auto *other = Make<TKuVectorObjectPolygon>(draw, points);
+        EXPECT_FALSE(other->HasTooManyCrossings());
+        delete other;
+    }
 }
 
 TEST_F(PolygonTest, PaintBoxCoversThePointsAndHandleStandsAboveTheCentre)

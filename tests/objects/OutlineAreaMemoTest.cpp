@@ -2,8 +2,11 @@
 
 #include "geometry/MathPolygon.h"
 
+#include "common/CrossingStar.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -70,6 +73,57 @@ TEST(OutlineAreaMemoTest, SelfCrossingAndTouchingPolygonsAreTracedInFull)
     EXPECT_EQ(memo.Area(square), TracedArea(square));
     square[4] = QPointF(5, 5);
     EXPECT_EQ(memo.Area(square), TracedArea(square));
+}
+
+// Far from the origin, a sliver whose area lies below the rounding of the shoelace sum: the
+// corner moved last makes it so, and the edges at that corner touch nothing else.
+TEST(OutlineAreaMemoTest, CornerMovedToASliverNeverGivesANegativeArea)
+{
+    struct TCase {
+        std::vector<QPointF> Before;
+        QPointF MovedLast;
+    };
+    const TCase cases[] = {
+        {{{1377874.9304670508, 1372165.8280456066},
+          {1377874.9449502248, 1372165.835649031},
+          {1377874.9787442978, 1372165.8533903549},
+          {1377874.9670368233, 1372165.8287692815}},
+         {1377874.9594333989, 1372165.8432524556}},
+        {{{128481.86255821087, 129416.81263184451},
+          {128481.86206005746, 129416.81747972459},
+          {128481.86089769952, 129416.82879144476},
+          {128481.86640978412, 129416.82282575806}},
+         {128481.86156190405, 129416.82232760466}},
+    };
+    for (const TCase &c : cases) {
+        for (const bool reversed : {false, true}) {
+            std::vector<QPointF> points = c.Before;
+            points.back() = c.MovedLast;
+            std::vector<QPointF> before = c.Before;
+            if (reversed) {
+                std::reverse(before.begin(), before.end());
+                std::reverse(points.begin(), points.end());
+            }
+            TOutlineAreaMemo memo;
+            ASSERT_GT(memo.Area(before), 0);
+            const double area = memo.Area(points);
+            EXPECT_GE(area, 0);
+            EXPECT_EQ(area, TracedArea(points));
+        }
+    }
+}
+
+TEST(OutlineAreaMemoTest, KnowsWhenTheEdgesCrossTooOftenToTrace)
+{
+    std::vector<QPointF> star;
+    for (const auto &[x, y] : CrossingStar(CrossingStarCornersBeyond(OutlineCrossingLimit)))
+        star.emplace_back(x, y);
+    TOutlineAreaMemo memo;
+    EXPECT_EQ(memo.Area(star), 0);
+    EXPECT_EQ(memo.Result(star), TOutlineResult::TooManyCrossings);
+    const std::vector<QPointF> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    EXPECT_EQ(memo.Result(square), TOutlineResult::Traced);
+    EXPECT_EQ(memo.Result({{0, 0}, {5, 5}, {10, 10}}), TOutlineResult::NotTraced);
 }
 
 TEST(OutlineAreaMemoTest, FewCornersAndEmptyLists)
