@@ -1,0 +1,357 @@
+// The object tree and the totals through commands that change many objects at once: after each
+// command they are what a fresh walk of the tree gives, and each command does its tree work
+// once, not once per object.
+#include "CommandsFixture.h"
+
+#include "foundation/Propertytools.h"
+#include "objects/KuVectorObjectScale.h"
+
+#include <QAbstractItemModel>
+#include <QItemSelectionModel>
+#include <QLocale>
+
+#include <string>
+
+namespace {
+
+std::string Point(int x, int y)
+{
+    return R"({"x":")" + std::to_string(x) + R"(.5","y":")" + std::to_string(y) + R"(.25"})";
+}
+
+std::string CommonPairs()
+{
+    return R"("LineThickness":"1.5","StrokeColor":"4294901760","FillColor":"0","UserText":"",)"
+           R"("ShowAutoText":"-1","FontSize":"12.0","FontName":"Sans"})";
+}
+
+// Lines, rectangles, polygons and circles by turns.
+std::string Element(int i)
+{
+    const int x = (i * 37) % 580, y = (i * 53) % 390;
+    switch (i % 4) {
+    case 0:
+        return R"({"Type":"Line","Points":[)" + Point(x, y) + "," + Point(x + 40, y + 30) + "]," +
+               CommonPairs();
+    case 1:
+        return R"({"Type":"Rectangle","RotationMarker":[)" + Point(x + 50, y) + R"(],"Points":[)" +
+               Point(x, y) + "," + Point(x + 50, y) + "," + Point(x + 50, y + 40) + "," +
+               Point(x, y + 40) + "]," + CommonPairs();
+    case 2:
+        return R"({"Type":"Polygon","RotationAngle":"0.0","RotationMarker":[)" +
+               Point(x + 25, y - 10) + R"(],"Points":[)" + Point(x, y) + "," +
+               Point(x + 50, y + 5) + "," + Point(x + 30, y + 45) + "," + Point(x + 5, y + 30) +
+               "]," + CommonPairs();
+    default:
+        return R"({"Type":"Circle","RotationMarker":[)" + Point(x + 20, y) + R"(],"Points":[)" +
+               Point(x, y) + "," + Point(x + 40, y) + "," + Point(x + 40, y + 40) + "," +
+               Point(x, y + 40) + "]," + CommonPairs();
+    }
+}
+
+// A measurement of that many objects after a ruler of 250 pixels for 10 mm.
+QByteArray MeasurementText(int count, int firstElement = 0)
+{
+    std::string text = R"({"Type":"KuVectorDraw","Version":"100","ContainsImageData":"0",)"
+                       R"("Unit":"mm","ImageDistance":"250.0","RealDistance":"10.0",)"
+                       R"("RulerVisible":"-1","VectorObjects":[{"Type":"Scale","Points":[)" +
+                       Point(10, 390) + "," + Point(260, 390) + "]," + CommonPairs();
+    for (int i = firstElement; i < firstElement + count; ++i)
+        text += "," + Element(i);
+    return QByteArray::fromStdString(text + "]}\r\n");
+}
+
+// Steps in which the tree's model took top-level items out, and selection changes.
+struct TTreeSteps {
+    int Removals = 0;
+    int SelectionChanges = 0;
+};
+
+class ObjectTreeBracket : public CommandsFixture {
+protected:
+    ObjectTreeBracket()
+    {
+        QLocale::setDefault(QLocale::c());
+        SetPicture(600, 400);
+        QAbstractItemModel *model = Tree().model();
+        QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved,
+                         [this](const QModelIndex &parent) {
+                             if (!parent.isValid())
+                                 ++steps.Removals;
+                         });
+        QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset,
+                         [this] { ++steps.Removals; });
+        QObject::connect(Tree().selectionModel(), &QItemSelectionModel::selectionChanged,
+                         [this] { ++steps.SelectionChanges; });
+    }
+    ~ObjectTreeBracket() override { QLocale::setDefault(QLocale::system()); }
+
+    QString WriteMeasurement(const QString &name, int count, int firstElement = 0)
+    {
+        const QString path = PathOf(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(MeasurementText(count, firstElement));
+        return path;
+    }
+    // A measurement of that many objects and its ruler loaded through File > Load Measurement.
+    void Load(int count)
+    {
+        modal.QueueFileName(WriteMeasurement("drawing.zlt", count));
+        form->ActionLoadMeasurementExecute();
+        ASSERT_EQ(draw->GetObjectCount(), count + 1);
+    }
+    // Selects exactly the objects (by list index, the ruler being 0) that the rule picks.
+    template <typename Pick> void SelectWhere(Pick pick)
+    {
+        for (int i = 0; i < draw->GetObjectCount(); ++i)
+            draw->GetObject(i)->SetSelected(pick(i));
+    }
+    void ResetCounts()
+    {
+        steps = {};
+        walksBefore = form->TotalsWalks();
+        visitedBefore = form->TotalsItemsVisited();
+    }
+    std::uint64_t Walks() const { return form->TotalsWalks() - walksBefore; }
+    std::uint64_t Visited() const { return form->TotalsItemsVisited() - visitedBefore; }
+
+    // One item per object but the ruler, in document order, standing for its object, selected
+    // as the object is, with a row per value; the totals as a fresh walk and the document's own
+    // areas give them.
+    void ExpectTreeAndTotalsAsComputedAfresh()
+    {
+        std::vector<TKuVectorObject *> listed;
+        double area = 0;
+        TKuPropertyType areaType = ptNone;
+        TKuPropertyUnitType areaUnit = putNone;
+        for (int i = 0; i < draw->GetObjectCount(); ++i) {
+            TKuVectorObject *object = draw->GetObject(i);
+            if (qobject_cast<TKuVectorObjectScale *>(object) != nullptr)
+                continue;
+            listed.push_back(object);
+            const TKuPropertyList &values = object->GetValueList();
+            for (int v = 0; v < values.Count(); ++v)
+                if (values.Name(v) == QLatin1String("Area")) {
+                    area += GetObjectPropValue(object, QStringLiteral("Area")).toDouble();
+                    areaType = values.Details(v).KuPropertyType();
+                    areaUnit = values.Details(v).KuPropertyUnitType();
+                }
+        }
+        ASSERT_EQ(Tree().topLevelItemCount(), int(listed.size()));
+        for (int i = 0; i < int(listed.size()); ++i) {
+            QTreeWidgetItem *item = Tree().topLevelItem(i);
+            ASSERT_EQ(form->ObjectOfItem(item), listed[size_t(i)]) << "item " << i;
+            EXPECT_EQ(listed[size_t(i)]->TreeViewItem, item) << "item " << i;
+            EXPECT_EQ(item->isSelected(), listed[size_t(i)]->GetSelected()) << "item " << i;
+            EXPECT_EQ(item->childCount(), listed[size_t(i)]->GetValueList().Count());
+        }
+        const QString shownArea = form->EditTotalArea->text();
+        const QString shownCount = form->EditObjectCount->text();
+        EXPECT_EQ(shownArea, FormatPropValue(area, areaType, areaUnit, frame->PixelsPerUnit(),
+                                             frame->UnitText()));
+        EXPECT_EQ(shownCount, QString::number(listed.size()));
+        form->UpdateTotals();
+        EXPECT_EQ(shownArea, form->EditTotalArea->text());
+        EXPECT_EQ(shownCount, form->EditObjectCount->text());
+    }
+
+    TTreeSteps steps;
+    std::uint64_t walksBefore = 0;
+    std::uint64_t visitedBefore = 0;
+};
+
+// ---- the tree and the totals after each command -------------------------------------------------
+
+class ObjectTreeAfterCommand;
+
+struct TCommandCase {
+    const char *Name;
+    void (*Run)(ObjectTreeAfterCommand &test);
+};
+
+void PrintTo(const TCommandCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class ObjectTreeAfterCommand : public ObjectTreeBracket,
+                               public ::testing::WithParamInterface<TCommandCase> {
+public:
+    using ObjectTreeBracket::draw;
+    using ObjectTreeBracket::form;
+    using ObjectTreeBracket::Load;
+    using ObjectTreeBracket::MakeActive;
+    using ObjectTreeBracket::modal;
+    using ObjectTreeBracket::SelectWhere;
+    using ObjectTreeBracket::WriteMeasurement;
+    using ObjectTreeBracket::WritePicture;
+};
+
+TEST_P(ObjectTreeAfterCommand, TreeAndTotalsAreAsComputedAfresh)
+{
+    GetParam().Run(*this);
+    ExpectTreeAndTotalsAsComputedAfresh();
+}
+
+const TCommandCase commandCases[] = {
+    {"LoadIntoAnEmptyDrawing", [](ObjectTreeAfterCommand &test) { test.Load(24); }},
+    {"LoadKeepingTheObjects",
+     [](ObjectTreeAfterCommand &test) {
+         test.Load(24);
+         test.modal.QueueAnswer(TModalAnswer::No);
+         test.modal.QueueFileName(test.WriteMeasurement("more.zlt", 9, 3));
+         test.form->ActionLoadMeasurementExecute();
+     }},
+    {"LoadReplacingTheObjects",
+     [](ObjectTreeAfterCommand &test) {
+         test.Load(24);
+         test.modal.QueueAnswer(TModalAnswer::Yes);
+         test.modal.QueueFileName(test.WriteMeasurement("other.zlt", 9, 3));
+         test.form->ActionLoadMeasurementExecute();
+     }},
+    {"SelectAll",
+     [](ObjectTreeAfterCommand &test) {
+         test.Load(24);
+         test.form->ActionSelectAllExecute();
+     }},
+    {"DeleteAll",
+     [](ObjectTreeAfterCommand &test) {
+         test.Load(24);
+         test.form->ActionSelectAllExecute();
+         test.form->ActionDeleteObjectsExecute();
+     }},
+    {"DeleteEveryOtherObject",
+     [](ObjectTreeAfterCommand &test) {
+         test.Load(24);
+         test.SelectWhere([](int i) { return i % 2 == 1; });
+         test.form->ActionDeleteObjectsExecute();
+     }},
+    {"DeleteARunOfObjects",
+     [](ObjectTreeAfterCommand &test) {
+         test.Load(24);
+         test.SelectWhere([](int i) { return i >= 5 && i < 12; });
+         test.form->ActionDeleteObjectsExecute();
+     }},
+    {"DeleteKeepsTheOtherSelection",
+     [](ObjectTreeAfterCommand &test) {
+         test.Load(24);
+         test.SelectWhere([](int i) { return i == 3 || i == 9 || i == 20; });
+         // The first goes; the other two stay selected.
+         test.draw->DeleteObject(3);
+     }},
+    {"CutTheSelection",
+     [](ObjectTreeAfterCommand &test) {
+         test.Load(24);
+         test.SelectWhere([](int i) { return i % 3 == 0 && i > 0; });
+         test.form->ActionCutObjectsExecute();
+     }},
+    {"PasteTheCopiedObjects",
+     [](ObjectTreeAfterCommand &test) {
+         test.Load(24);
+         test.MakeActive();
+         test.SelectWhere([](int i) { return i % 5 == 1; });
+         test.form->ActionCopyToClipboardExecute();
+         test.form->ActionPasteFromClipboardExecute();
+     }},
+    {"ReplaceByAPicture",
+     [](ObjectTreeAfterCommand &test) {
+         test.Load(24);
+         test.modal.QueueFileName(test.WritePicture("site.png"));
+         test.modal.QueueAnswer(TModalAnswer::Yes);
+         test.form->ActionLoadImageExecute();
+     }},
+    {"DeleteTheRuler",
+     [](ObjectTreeAfterCommand &test) {
+         test.Load(24);
+         test.draw->DeleteObject(test.draw->GetScaleIndex());
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, ObjectTreeAfterCommand, ::testing::ValuesIn(commandCases),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+// ---- the work of each command -------------------------------------------------------------------
+
+TEST_F(ObjectTreeBracket, LoadWalksTheTotalsOnce)
+{
+    ResetCounts();
+    Load(400);
+    EXPECT_EQ(Walks(), 1u);
+    EXPECT_EQ(Visited(), 400u);
+    EXPECT_EQ(Tree().topLevelItemCount(), 400);
+}
+
+TEST_F(ObjectTreeBracket, SelectAllChangesTheTreesSelectionOnce)
+{
+    Load(400);
+    ResetCounts();
+    form->ActionSelectAllExecute();
+    EXPECT_EQ(steps.SelectionChanges, 1);
+    EXPECT_EQ(Tree().selectedItems().size(), 400);
+}
+
+struct TDeletionCase {
+    const char *Name;
+    bool (*Selected)(int index); // by list index, the ruler being 0
+    int Staying;
+};
+
+void PrintTo(const TDeletionCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class ObjectTreeDeletion : public ObjectTreeBracket,
+                           public ::testing::WithParamInterface<TDeletionCase> {};
+
+// Each deletion through the window leaves the totals to one walk over the items that stay, and
+// the tree takes the items out in one step.
+TEST_P(ObjectTreeDeletion, DeletesInOneStepAndWalksTheStayingItemsOnce)
+{
+    Load(400);
+    SelectWhere(GetParam().Selected);
+    ResetCounts();
+    form->ActionDeleteObjectsExecute();
+    EXPECT_EQ(Tree().topLevelItemCount(), GetParam().Staying);
+    EXPECT_EQ(Walks(), 1u);
+    EXPECT_EQ(Visited(), std::uint64_t(GetParam().Staying));
+    EXPECT_EQ(steps.Removals, 1);
+}
+
+const TDeletionCase deletionCases[] = {
+    {"All", [](int i) { return i > 0; }, 0},
+    {"EveryOther", [](int i) { return i % 2 == 1; }, 200},
+    {"FirstHalf", [](int i) { return i > 0 && i <= 200; }, 200},
+    {"OneInTheMiddle", [](int i) { return i == 150; }, 399},
+};
+
+INSTANTIATE_TEST_SUITE_P(Selections, ObjectTreeDeletion, ::testing::ValuesIn(deletionCases),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+TEST_F(ObjectTreeBracket, ReplacingByAPictureWalksTheTotalsOnce)
+{
+    Load(400);
+    ResetCounts();
+    modal.QueueFileName(WritePicture("site.png"));
+    modal.QueueAnswer(TModalAnswer::Yes);
+    form->ActionLoadImageExecute();
+    EXPECT_EQ(draw->GetObjectCount(), 0);
+    EXPECT_EQ(Walks(), 1u);
+    EXPECT_EQ(steps.Removals, 1);
+    EXPECT_EQ(form->EditObjectCount->text(), "0");
+}
+
+TEST_F(ObjectTreeBracket, ScatteredDeletionKeepsTheStayingItemsExpandedOrCollapsed)
+{
+    Load(6);
+    Tree().topLevelItem(2)->setExpanded(false);
+    SelectWhere([](int i) { return i == 1 || i == 4; });
+    form->ActionDeleteObjectsExecute();
+    ASSERT_EQ(Tree().topLevelItemCount(), 4);
+    const bool expected[] = {true, false, true, true};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Tree().topLevelItem(i)->isExpanded(), expected[i]) << "item " << i;
+}
+
+} // namespace
