@@ -2,7 +2,7 @@
 
 // The measurement files of the loading and deleting benchmarks: a quarter each lines,
 // rectangles, four-corner polygons and circles, spread over a 24-megapixel picture, every common
-// pair present, calibrated 250 pixels for 10 mm.
+// pair present, calibrated 250 pixels for 10 mm. Also the fixture of the window's tests.
 
 #include <QByteArray>
 #include <QFile>
@@ -48,13 +48,18 @@ inline std::string Element(int i)
     }
 }
 
-inline std::string FileText(int count)
+// A measurement of count objects, the element numbers starting at firstElement; with a ruler of
+// 250 pixels before them when asked for.
+inline std::string FileText(int count, int firstElement = 0, bool withRuler = false)
 {
     std::string text = "{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"ContainsImageData\":\"0\","
                        "\"Unit\":\"mm\",\"ImageDistance\":\"250.0\",\"RealDistance\":\"10.0\","
                        "\"RulerVisible\":\"-1\",\"VectorObjects\":[";
-    for (int i = 0; i < count; ++i) {
-        if (i > 0)
+    if (withRuler)
+        text += "{\"Type\":\"Scale\",\"Points\":[" + Point(10, 3900) + "," + Point(260, 3900) +
+                "]," + CommonPairs();
+    for (int i = firstElement; i < firstElement + count; ++i) {
+        if (i > firstElement || withRuler)
             text += ',';
         text += Element(i);
     }

@@ -3,6 +3,8 @@
 // once, not once per object.
 #include "CommandsFixture.h"
 
+#include "bench/MeasurementFixture.h"
+
 #include "foundation/Propertytools.h"
 #include "objects/KuVectorObjectScale.h"
 
@@ -14,51 +16,10 @@
 
 namespace {
 
-std::string Point(int x, int y)
-{
-    return R"({"x":")" + std::to_string(x) + R"(.5","y":")" + std::to_string(y) + R"(.25"})";
-}
-
-std::string CommonPairs()
-{
-    return R"("LineThickness":"1.5","StrokeColor":"4294901760","FillColor":"0","UserText":"",)"
-           R"("ShowAutoText":"-1","FontSize":"12.0","FontName":"Sans"})";
-}
-
-// Lines, rectangles, polygons and circles by turns.
-std::string Element(int i)
-{
-    const int x = (i * 37) % 580, y = (i * 53) % 390;
-    switch (i % 4) {
-    case 0:
-        return R"({"Type":"Line","Points":[)" + Point(x, y) + "," + Point(x + 40, y + 30) + "]," +
-               CommonPairs();
-    case 1:
-        return R"({"Type":"Rectangle","RotationMarker":[)" + Point(x + 50, y) + R"(],"Points":[)" +
-               Point(x, y) + "," + Point(x + 50, y) + "," + Point(x + 50, y + 40) + "," +
-               Point(x, y + 40) + "]," + CommonPairs();
-    case 2:
-        return R"({"Type":"Polygon","RotationAngle":"0.0","RotationMarker":[)" +
-               Point(x + 25, y - 10) + R"(],"Points":[)" + Point(x, y) + "," +
-               Point(x + 50, y + 5) + "," + Point(x + 30, y + 45) + "," + Point(x + 5, y + 30) +
-               "]," + CommonPairs();
-    default:
-        return R"({"Type":"Circle","RotationMarker":[)" + Point(x + 20, y) + R"(],"Points":[)" +
-               Point(x, y) + "," + Point(x + 40, y) + "," + Point(x + 40, y + 40) + "," +
-               Point(x, y + 40) + "]," + CommonPairs();
-    }
-}
-
 // A measurement of that many objects after a ruler of 250 pixels for 10 mm.
 QByteArray MeasurementText(int count, int firstElement = 0)
 {
-    std::string text = R"({"Type":"KuVectorDraw","Version":"100","ContainsImageData":"0",)"
-                       R"("Unit":"mm","ImageDistance":"250.0","RealDistance":"10.0",)"
-                       R"("RulerVisible":"-1","VectorObjects":[{"Type":"Scale","Points":[)" +
-                       Point(10, 390) + "," + Point(260, 390) + "]," + CommonPairs();
-    for (int i = firstElement; i < firstElement + count; ++i)
-        text += "," + Element(i);
-    return QByteArray::fromStdString(text + "]}\r\n");
+    return QByteArray::fromStdString(MeasurementFixture::FileText(count, firstElement, true));
 }
 
 // Steps in which the tree's model took top-level items out, and selection changes.
