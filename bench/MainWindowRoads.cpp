@@ -1,7 +1,7 @@
 // Large measurements through the main window, the road a user takes: File > Load Measurement,
-// Edit > Select all, Delete, and File > Load Image answered with Yes (the picture replaces the
-// objects), each followed by the window's repaint, at 1,000 to 100,000 objects. The time per
-// object must stay flat.
+// Edit > Select all, a click beside the objects, Delete, and File > Load Image answered with Yes
+// (the picture replaces the objects), each followed by the window's repaint, at 1,000 to 100,000
+// objects. The time per object must stay flat.
 #include "app/AutoForms.h"
 #include "app/Main.h"
 #include "document/KuVectorDraw.h"
@@ -112,6 +112,30 @@ void BM_WindowSelectAll(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// A click on the drawing beside every object, after select all: the document deselects them all.
+void BM_WindowDeselectAll(benchmark::State &state)
+{
+    const TFiles files(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<TShownWindow>();
+        window->LoadMeasurement(state, files);
+        window->SelectAll();
+        TKuVectorDraw *draw = window->form->VectorDraw;
+        state.ResumeTiming();
+        draw->ScrollBoxDrawMouseDown(nullptr, Qt::LeftButton, Qt::NoModifier, 5990, 3995);
+        draw->ScrollBoxDrawMouseUp(nullptr, Qt::LeftButton, Qt::NoModifier, 5990, 3995);
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (draw->GetSelectedObjectCount() != 0 ||
+            !window->form->TreeViewMain->selectedItems().isEmpty())
+            state.SkipWithError("objects stayed selected");
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_WindowDeleteAll(benchmark::State &state)
 {
     const TFiles files(int(state.range(0)));
@@ -163,6 +187,7 @@ void Sizes(benchmark::internal::Benchmark *benchmark)
 
 BENCHMARK(BM_WindowLoadMeasurement)->Apply(Sizes);
 BENCHMARK(BM_WindowSelectAll)->Apply(Sizes);
+BENCHMARK(BM_WindowDeselectAll)->Apply(Sizes);
 BENCHMARK(BM_WindowDeleteAll)->Apply(Sizes);
 BENCHMARK(BM_WindowReplaceByPicture)->Apply(Sizes);
 

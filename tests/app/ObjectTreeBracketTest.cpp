@@ -176,6 +176,13 @@ const TCommandCase commandCases[] = {
          test.Load(24);
          test.form->ActionSelectAllExecute();
      }},
+    {"ClickBesideTheObjectsAfterSelectAll",
+     [](ObjectTreeAfterCommand &test) {
+         test.Load(24);
+         test.form->ActionSelectAllExecute();
+         test.draw->ScrollBoxDrawMouseDown(nullptr, Qt::LeftButton, Qt::NoModifier, 5990, 3995);
+         test.draw->ScrollBoxDrawMouseUp(nullptr, Qt::LeftButton, Qt::NoModifier, 5990, 3995);
+     }},
     {"DeleteAll",
      [](ObjectTreeAfterCommand &test) {
          test.Load(24);
