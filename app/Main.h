@@ -467,6 +467,7 @@ private:
     void RemoveItemRuns(const std::vector<std::pair<int, int>> &runs);
     // Gives the tree again the items that stay, in their order, expanded as they were.
     void KeepOnlyItems(const std::vector<QTreeWidgetItem *> &staying);
+    void SelectItem(QTreeWidgetItem *item, bool selected);
     // Every object's item selected exactly when the object is; selected value rows stay.
     void SelectItemsOfSelectedObjects();
     bool AtMostOneObjectSelected() const;

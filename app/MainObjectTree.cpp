@@ -148,6 +148,15 @@ void TFormMain::KeepOnlyItems(const std::vector<QTreeWidgetItem *> &staying)
     m_pendingTreeChanges.Selection = true;
 }
 
+void TFormMain::SelectItem(QTreeWidgetItem *item, bool selected)
+{
+    // Inside the bracket the items follow their objects once, when it closes.
+    if (TreeInUpdate())
+        m_pendingTreeChanges.Selection = true;
+    else
+        item->setSelected(selected);
+}
+
 void TFormMain::SelectItemsOfSelectedObjects()
 {
     const QAbstractItemModel *model = TreeViewMain->model();
@@ -442,12 +451,8 @@ void TFormMain::VectorDrawObjectSelected(QObject *Sender)
     const bool nodeEditable = IsNodeEditable(object);
     SpeedButtonInsertNode->setEnabled(nodeEditable);
     SpeedButtonDeleteNode->setEnabled(nodeEditable);
-    if (QTreeWidgetItem *item = ItemOfObject(object)) {
-        if (TreeInUpdate())
-            m_pendingTreeChanges.Selection = true;
-        else
-            item->setSelected(true);
-    }
+    if (QTreeWidgetItem *item = ItemOfObject(object))
+        SelectItem(item, true);
     if (object->GetStrokeColor() != VectorDraw->GetStrokeColor() && AtMostOneObjectSelected()) {
         VectorDraw->SetStrokeColor(object->GetStrokeColor());
         // Shown only: the box's change handler does not run for this.
@@ -460,12 +465,8 @@ void TFormMain::VectorDrawObjectDeselected(QObject *Sender)
 {
     ClosePropertyEditor();
     auto *object = qobject_cast<TKuVectorObject *>(Sender);
-    if (QTreeWidgetItem *item = ItemOfObject(object)) {
-        if (TreeInUpdate())
-            m_pendingTreeChanges.Selection = true;
-        else
-            item->setSelected(false);
-    }
+    if (QTreeWidgetItem *item = ItemOfObject(object))
+        SelectItem(item, false);
 }
 
 void TFormMain::VectorDrawObjectDeleted(QObject *Sender)

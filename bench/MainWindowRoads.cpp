@@ -60,124 +60,125 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void LoadMeasurement(benchmark::State &state, const TFiles &files)
+    void LoadMeasurement(const TFiles &files)
     {
         modal.QueueFileName(files.Measurement);
         form->ActionLoadMeasurementExecute();
-        QApplication::processEvents();
-        if (form->VectorDraw->GetObjectCount() != int(state.range(0)) ||
-            form->TreeViewMain->topLevelItemCount() != int(state.range(0)))
-            state.SkipWithError("the measurement did not load into the tree");
     }
-    void SelectAll()
+    void SelectAll() { form->ActionSelectAllExecute(); }
+    // A press and release on the drawing beside every object.
+    void ClickBesideTheObjects()
     {
-        form->ActionSelectAllExecute();
-        QApplication::processEvents();
+        form->VectorDraw->ScrollBoxDrawMouseDown(nullptr, Qt::LeftButton, Qt::NoModifier, 5990,
+                                                 3995);
+        form->VectorDraw->ScrollBoxDrawMouseUp(nullptr, Qt::LeftButton, Qt::NoModifier, 5990, 3995);
     }
+    int Objects() const { return form->VectorDraw->GetObjectCount(); }
+    int Items() const { return form->TreeViewMain->topLevelItemCount(); }
 
     ScriptedModalInteraction modal;
     std::unique_ptr<TFormMain> form = std::make_unique<TFormMain>();
 };
 
-void BM_WindowLoadMeasurement(benchmark::State &state)
+// Times the road, and the window's repaint after it, on a new window that prepare has readied;
+// check names what went wrong, or gives null.
+template <typename Prepare, typename Road, typename Check>
+void TimeRoad(benchmark::State &state, Prepare prepare, Road road, Check check)
 {
     const TFiles files(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<TShownWindow>();
+        prepare(*window, files);
+        QApplication::processEvents();
         state.ResumeTiming();
-        window->LoadMeasurement(state, files);
+        road(*window, files);
+        QApplication::processEvents();
         state.PauseTiming();
+        if (const char *error = check(*window, int(state.range(0))))
+            state.SkipWithError(error);
         window.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void Nothing(TShownWindow &, const TFiles &) {}
+
+void Loaded(TShownWindow &window, const TFiles &files)
+{
+    window.LoadMeasurement(files);
+}
+
+void LoadedAndSelected(TShownWindow &window, const TFiles &files)
+{
+    window.LoadMeasurement(files);
+    window.SelectAll();
+}
+
+const char *AllLoaded(TShownWindow &window, int count)
+{
+    return window.Objects() == count && window.Items() == count
+               ? nullptr
+               : "the measurement did not load into the tree";
+}
+
+const char *NoneLeft(TShownWindow &window, int)
+{
+    return window.Objects() == 0 && window.Items() == 0 ? nullptr : "objects were left";
+}
+
+void BM_WindowLoadMeasurement(benchmark::State &state)
+{
+    TimeRoad(state, Nothing, Loaded, AllLoaded);
 }
 
 void BM_WindowSelectAll(benchmark::State &state)
 {
-    const TFiles files(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto window = std::make_unique<TShownWindow>();
-        window->LoadMeasurement(state, files);
-        state.ResumeTiming();
-        window->SelectAll();
-        state.PauseTiming();
-        if (window->form->VectorDraw->GetSelectedObjectCount() != int(state.range(0)))
-            state.SkipWithError("not every object was selected");
-        window.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    TimeRoad(
+        state, Loaded, [](TShownWindow &window, const TFiles &) { window.SelectAll(); },
+        [](TShownWindow &window, int count) -> const char * {
+            return window.form->VectorDraw->GetSelectedObjectCount() == count
+                       ? nullptr
+                       : "not every object was selected";
+        });
 }
 
-// A click on the drawing beside every object, after select all: the document deselects them all.
 void BM_WindowDeselectAll(benchmark::State &state)
 {
-    const TFiles files(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto window = std::make_unique<TShownWindow>();
-        window->LoadMeasurement(state, files);
-        window->SelectAll();
-        TKuVectorDraw *draw = window->form->VectorDraw;
-        state.ResumeTiming();
-        draw->ScrollBoxDrawMouseDown(nullptr, Qt::LeftButton, Qt::NoModifier, 5990, 3995);
-        draw->ScrollBoxDrawMouseUp(nullptr, Qt::LeftButton, Qt::NoModifier, 5990, 3995);
-        QApplication::processEvents();
-        state.PauseTiming();
-        if (draw->GetSelectedObjectCount() != 0 ||
-            !window->form->TreeViewMain->selectedItems().isEmpty())
-            state.SkipWithError("objects stayed selected");
-        window.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    TimeRoad(
+        state, LoadedAndSelected,
+        [](TShownWindow &window, const TFiles &) { window.ClickBesideTheObjects(); },
+        [](TShownWindow &window, int) -> const char * {
+            return window.form->VectorDraw->GetSelectedObjectCount() == 0 &&
+                           window.form->TreeViewMain->selectedItems().isEmpty()
+                       ? nullptr
+                       : "objects stayed selected";
+        });
 }
 
 void BM_WindowDeleteAll(benchmark::State &state)
 {
-    const TFiles files(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto window = std::make_unique<TShownWindow>();
-        window->LoadMeasurement(state, files);
-        window->SelectAll();
-        state.ResumeTiming();
-        window->form->ActionDeleteObjectsExecute();
-        QApplication::processEvents();
-        state.PauseTiming();
-        if (window->form->VectorDraw->GetObjectCount() != 0 ||
-            window->form->TreeViewMain->topLevelItemCount() != 0)
-            state.SkipWithError("objects were left");
-        window.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    TimeRoad(
+        state, LoadedAndSelected,
+        [](TShownWindow &window, const TFiles &) { window.form->ActionDeleteObjectsExecute(); },
+        NoneLeft);
 }
 
 void BM_WindowReplaceByPicture(benchmark::State &state)
 {
-    const TFiles files(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto window = std::make_unique<TShownWindow>();
-        window->LoadMeasurement(state, files);
-        window->modal.QueueFileName(files.Picture);
-        window->modal.QueueAnswer(TModalAnswer::Yes);
-        state.ResumeTiming();
-        window->form->ActionLoadImageExecute();
-        QApplication::processEvents();
-        state.PauseTiming();
-        if (window->form->VectorDraw->GetObjectCount() != 0 ||
-            window->form->TreeViewMain->topLevelItemCount() != 0 ||
-            window->form->BackgroundImageFileName != QLatin1String("site.png"))
-            state.SkipWithError("the picture did not replace the objects");
-        window.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    TimeRoad(
+        state, Loaded,
+        [](TShownWindow &window, const TFiles &files) {
+            window.modal.QueueFileName(files.Picture);
+            window.modal.QueueAnswer(TModalAnswer::Yes);
+            window.form->ActionLoadImageExecute();
+        },
+        [](TShownWindow &window, int count) -> const char * {
+            if (window.form->BackgroundImageFileName != QLatin1String("site.png"))
+                return "the picture was not taken";
+            return NoneLeft(window, count);
+        });
 }
 
 void Sizes(benchmark::internal::Benchmark *benchmark)
