@@ -310,6 +310,16 @@ TEST_F(ObjectTreeBracket, ReplacingByAPictureWalksTheTotalsOnce)
     EXPECT_EQ(form->EditObjectCount->text(), "0");
 }
 
+// The window stays alive through a long run of insertions outside a bracket: they let the
+// pending messages run, though not for every object.
+TEST_F(ObjectTreeBracket, InsertionOutsideABracketLetsPendingMessagesRun)
+{
+    bool ran = false;
+    QTimer::singleShot(0, form.get(), [&] { ran = true; });
+    Insert(new TKuVectorObjectScale(draw, {10, 10}, {60, 10}, false));
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(ObjectTreeBracket, ScatteredDeletionKeepsTheStayingItemsExpandedOrCollapsed)
 {
     Load(6);
