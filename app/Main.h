@@ -3,11 +3,16 @@
 #include "foundation/VeltisSettings.h"
 #include "objects/KuVectorTypes.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 class ColorComboBox;
 class DrawingScene;
@@ -97,7 +102,11 @@ public:
     // ---- object tree, totals and document events (MainObjectTree.cpp) -----------------------
     void AddTreeItem(TKuVectorObject *object);
     void UpdateTreeItem(TKuVectorObject *object);
+    // Inside the tree's update bracket the totals are computed once, when the bracket closes.
     void UpdateTotals();
+    // How often the totals have walked the tree so far, and the items they have visited.
+    std::uint64_t TotalsWalks() const { return m_totalsWalks; }
+    std::uint64_t TotalsItemsVisited() const { return m_totalsItemsVisited; }
     void RefreshAllObjects() override;
     void UpdateAllTreeItems();
     void ApplyCalibration();
@@ -113,7 +122,9 @@ public:
     void MenuItemPopupTreeViewExpandAllClick();
     void MenuItemPopupTreeViewCollapseAllClick();
     void ComboColorBoxStrokeChange();
-    // The tree's update bracket: repaints wait until the outermost bracket closes.
+    // The tree's update bracket: repaints wait until the outermost bracket closes, and so do
+    // the removal of deleted objects' items, the items' selection and the totals, each done
+    // once for all objects changed inside.
     void TreeBeginUpdate();
     void TreeEndUpdate();
     bool TreeInUpdate() const { return m_treeUpdateDepth > 0; }
@@ -442,6 +453,31 @@ private:
     bool m_closing = false;
     int m_treeUpdateDepth = 0;
     int m_pendingEventsDepth = 0;
+
+    // MainObjectTree.cpp
+    // What waits for the tree's outermost update bracket to close.
+    struct TPendingTreeChanges {
+        std::unordered_set<const QTreeWidgetItem *> RemovedItems; // of deleted objects, listed
+        bool Selection = false; // objects were selected or deselected
+        bool Totals = false;
+    };
+    void FinishTreeUpdate();
+    void RemovePendingItems();
+    // Removes the items that lie in the given top-level rows, each run of rows in one step.
+    void RemoveItemRuns(const std::vector<std::pair<int, int>> &runs);
+    // Gives the tree again the items that stay, in their order, expanded as they were.
+    void KeepOnlyItems(const std::vector<QTreeWidgetItem *> &staying);
+    void SelectItem(QTreeWidgetItem *item, bool selected);
+    // Every object's item selected exactly when the object is; selected value rows stay.
+    void SelectItemsOfSelectedObjects();
+    bool AtMostOneObjectSelected() const;
+    void ComputeTotals();
+    // Lets the pending window messages run unless they did so just now.
+    void LetPendingEventsRunNowAndThen();
+    TPendingTreeChanges m_pendingTreeChanges;
+    std::uint64_t m_totalsWalks = 0;
+    std::uint64_t m_totalsItemsVisited = 0;
+    QElapsedTimer m_sincePendingEvents;
     QMetaObject::Connection m_pixelUnitConnection;
 
     // ==== file commands, control file and default ruler =====================================

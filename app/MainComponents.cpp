@@ -199,6 +199,10 @@ void TFormMain::CreateObjectPanel()
     TreeViewMain->setHeaderHidden(true);
     TreeViewMain->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TreeViewMain->setAlternatingRowColors(true);
+    // Every row is one line of the same font. With rows of one height the tree finds a row's
+    // place without adding up the heights of all rows above it, as each change of an item's
+    // selection asks it to.
+    TreeViewMain->setUniformRowHeights(true);
     TreeViewMain->setContextMenuPolicy(Qt::CustomContextMenu);
     TreeViewMain->header()->setStretchLastSection(false);
     TreeViewMain->header()->setSectionResizeMode(0, QHeaderView::Stretch);

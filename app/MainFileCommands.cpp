@@ -253,8 +253,10 @@ bool TFormMain::TakeNewPicture(const TNewPicture &picture, TExistingObjects exis
         ReportPictureRefused();
         return false;
     }
-    if (existing == TExistingObjects::Delete)
+    if (existing == TExistingObjects::Delete) {
+        TTreeUpdateGuard treeUpdate(this);
         VectorDraw->Clear();
+    }
     ShowBackgroundPicture();
     LetPendingEventsRun();
     BackgroundImageData = picture.Data;
@@ -544,8 +546,10 @@ void TFormMain::ActionCutObjectsExecute()
             return;
         TWaitCursorGuard busy;
         // The objects go only once their copy is on the clipboard.
-        if (VectorDraw->CopyToClipBoard())
+        if (VectorDraw->CopyToClipBoard()) {
+            TTreeUpdateGuard treeUpdate(this);
             VectorDraw->DeleteSelected();
+        }
     });
 }
 

@@ -24,9 +24,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,8 +75,104 @@ void TFormMain::TreeEndUpdate()
 {
     if (m_treeUpdateDepth == 0)
         return;
+    // Still inside the bracket while finishing, so that nothing in it waits again.
+    if (m_treeUpdateDepth == 1)
+        FinishTreeUpdate();
     if (--m_treeUpdateDepth == 0)
         TreeViewMain->setUpdatesEnabled(true);
+}
+
+void TFormMain::FinishTreeUpdate()
+{
+    RemovePendingItems();
+    if (std::exchange(m_pendingTreeChanges.Selection, false))
+        SelectItemsOfSelectedObjects();
+    if (std::exchange(m_pendingTreeChanges.Totals, false))
+        ComputeTotals();
+}
+
+void TFormMain::RemovePendingItems()
+{
+    std::unordered_set<const QTreeWidgetItem *> gone;
+    gone.swap(m_pendingTreeChanges.RemovedItems);
+    if (gone.empty())
+        return;
+    std::vector<QTreeWidgetItem *> staying;
+    std::vector<std::pair<int, int>> runs; // first row and row count
+    for (int i = 0; i < TreeViewMain->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = TreeViewMain->topLevelItem(i);
+        if (gone.count(item) == 0)
+            staying.push_back(item);
+        else if (!runs.empty() && runs.back().first + runs.back().second == i)
+            ++runs.back().second;
+        else
+            runs.emplace_back(i, 1);
+    }
+    if (staying.empty())
+        TreeViewMain->clear();
+    // Each removal of rows visits every expanded item and selection range that stays, so many
+    // scattered runs are removed by giving the tree the staying items anew.
+    else if (runs.size() <= 1)
+        RemoveItemRuns(runs);
+    else
+        KeepOnlyItems(staying);
+}
+
+void TFormMain::RemoveItemRuns(const std::vector<std::pair<int, int>> &runs)
+{
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        TreeViewMain->model()->removeRows(run->first, run->second);
+}
+
+void TFormMain::KeepOnlyItems(const std::vector<QTreeWidgetItem *> &staying)
+{
+    std::vector<bool> expanded;
+    expanded.reserve(staying.size());
+    for (const QTreeWidgetItem *item : staying)
+        expanded.push_back(item->isExpanded());
+    const std::unordered_set<QTreeWidgetItem *> kept(staying.begin(), staying.end());
+    for (QTreeWidgetItem *item : TreeViewMain->invisibleRootItem()->takeChildren())
+        if (kept.count(item) == 0)
+            delete item;
+    TreeViewMain->addTopLevelItems(QList<QTreeWidgetItem *>(staying.begin(), staying.end()));
+    for (std::size_t i = 0; i < staying.size(); ++i)
+        if (expanded[i])
+            staying[i]->setExpanded(true);
+    m_pendingTreeChanges.Selection = true;
+}
+
+void TFormMain::SelectItem(QTreeWidgetItem *item, bool selected)
+{
+    // Inside the bracket the items follow their objects once, when it closes.
+    if (TreeInUpdate())
+        m_pendingTreeChanges.Selection = true;
+    else
+        item->setSelected(selected);
+}
+
+void TFormMain::SelectItemsOfSelectedObjects()
+{
+    const QAbstractItemModel *model = TreeViewMain->model();
+    const int lastColumn = TreeViewMain->columnCount() - 1;
+    QItemSelection selection;
+    for (const QItemSelectionRange &range : TreeViewMain->selectionModel()->selection())
+        if (range.parent().isValid())
+            selection.append(range);
+    // Runs of items whose objects are selected, each one range.
+    const int count = TreeViewMain->topLevelItemCount();
+    int runStart = -1;
+    for (int i = 0; i <= count; ++i) {
+        const TKuVectorObject *object =
+            i < count ? ObjectOfItem(TreeViewMain->topLevelItem(i)) : nullptr;
+        const bool selected = object != nullptr && object->GetSelected();
+        if (selected && runStart < 0) {
+            runStart = i;
+        } else if (!selected && runStart >= 0) {
+            selection.select(model->index(runStart, 0), model->index(i - 1, lastColumn));
+            runStart = -1;
+        }
+    }
+    TreeViewMain->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 bool TFormMain::IsNodeEditable(const QObject *object)
@@ -83,9 +184,20 @@ bool TFormMain::IsNodeEditable(const QObject *object)
            IsExactly<TKuVectorObjectBezierClosed>(object);
 }
 
+bool TFormMain::AtMostOneObjectSelected() const
+{
+    // Stops at the second selected object: selecting all, that is the second in the list.
+    int selected = 0;
+    for (int i = 0; i < VectorDraw->GetObjectCount() && selected < 2; ++i)
+        selected += VectorDraw->IsObjectSelected(i) ? 1 : 0;
+    return selected <= 1;
+}
+
 TKuVectorObject *TFormMain::ObjectOfItem(const QTreeWidgetItem *item) const
 {
-    if (item == nullptr || item->parent() != nullptr)
+    // An item whose object has been deleted waits for its removal.
+    if (item == nullptr || item->parent() != nullptr ||
+        m_pendingTreeChanges.RemovedItems.count(item) > 0)
         return nullptr;
     return qobject_cast<TKuVectorObject *>(
         item->data(CaptionColumn, ObjectRole).value<QObject *>());
@@ -160,12 +272,22 @@ void TFormMain::UpdateTotals()
 {
     if (TreeViewMain == nullptr)
         return;
+    if (TreeInUpdate())
+        m_pendingTreeChanges.Totals = true;
+    else
+        ComputeTotals();
+}
+
+void TFormMain::ComputeTotals()
+{
+    ++m_totalsWalks;
     const QString areaCaption = _("Area");
     double total = 0;
     TKuPropertyType propertyType = ptNone;
     TKuPropertyUnitType unitType = putNone;
     for (int i = 0; i < TreeViewMain->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = TreeViewMain->topLevelItem(i);
+        ++m_totalsItemsVisited;
         TKuVectorObject *object = ObjectOfItem(item);
         if (object == nullptr)
             continue;
@@ -226,6 +348,7 @@ void TFormMain::VectorDrawObjectChanged(QObject *Sender)
             return;
         }
         ApplyCalibration();
+        TTreeUpdateGuard treeUpdate(this);
         UpdateAllTreeItems();
         VectorDraw->UpdateAllObjects();
     } else {
@@ -258,6 +381,7 @@ void TFormMain::VectorDrawObjectInserted(QObject *Sender)
             FormScale->EditImageDistance()->setText(RulerLengthText(ruler));
             if (RunDialogModal(*FormScale) == QDialog::Accepted) {
                 ApplyCalibration();
+                TTreeUpdateGuard treeUpdate(this);
                 UpdateAllTreeItems();
                 ruler->Update(nullptr);
                 VectorDraw->UpdateAllObjects();
@@ -295,8 +419,19 @@ void TFormMain::VectorDrawObjectInserted(QObject *Sender)
         }
     }
     if (!TreeInUpdate())
-        LetPendingEventsRun();
+        LetPendingEventsRunNowAndThen();
     Modified = true;
+}
+
+void TFormMain::LetPendingEventsRunNowAndThen()
+{
+    // Often enough for the window to stay alive through a long run of insertions, rarely
+    // enough that the passes do not add up with the objects.
+    constexpr qint64 PassIntervalMs = 50;
+    if (m_sincePendingEvents.isValid() && m_sincePendingEvents.elapsed() < PassIntervalMs)
+        return;
+    LetPendingEventsRun();
+    m_sincePendingEvents.start();
 }
 
 void TFormMain::VectorDrawObjectSelected(QObject *Sender)
@@ -308,9 +443,8 @@ void TFormMain::VectorDrawObjectSelected(QObject *Sender)
     SpeedButtonInsertNode->setEnabled(nodeEditable);
     SpeedButtonDeleteNode->setEnabled(nodeEditable);
     if (QTreeWidgetItem *item = ItemOfObject(object))
-        item->setSelected(true);
-    if (object->GetStrokeColor() != VectorDraw->GetStrokeColor() &&
-        VectorDraw->GetSelectedObjectCount() <= 1) {
+        SelectItem(item, true);
+    if (object->GetStrokeColor() != VectorDraw->GetStrokeColor() && AtMostOneObjectSelected()) {
         VectorDraw->SetStrokeColor(object->GetStrokeColor());
         // Shown only: the box's change handler does not run for this.
         ComboColorBoxStroke->SetColor(object->GetStrokeColor());
@@ -323,7 +457,7 @@ void TFormMain::VectorDrawObjectDeselected(QObject *Sender)
     ClosePropertyEditor();
     auto *object = qobject_cast<TKuVectorObject *>(Sender);
     if (QTreeWidgetItem *item = ItemOfObject(object))
-        item->setSelected(false);
+        SelectItem(item, false);
 }
 
 void TFormMain::VectorDrawObjectDeleted(QObject *Sender)
@@ -347,14 +481,20 @@ void TFormMain::VectorDrawObjectDeleted(QObject *Sender)
         m_frame->SetPixelsPerUnit(1);
         m_frame->SetUnitText(QStringLiteral("px"));
         m_frame->update();
-        VectorDraw->UpdateAllObjects();
-        UpdateAllTreeItems();
+        {
+            TTreeUpdateGuard treeUpdate(this);
+            VectorDraw->UpdateAllObjects();
+            UpdateAllTreeItems();
+        }
         TreeViewMain->updateGeometry();
         Modified = true;
     }
     if (QTreeWidgetItem *item = ItemOfObject(object)) {
         object->TreeViewItem = nullptr;
-        delete item;
+        if (TreeInUpdate())
+            m_pendingTreeChanges.RemovedItems.insert(item);
+        else
+            delete item;
         UpdateTotals();
         Modified = true;
     }
@@ -371,6 +511,7 @@ void TFormMain::VectorDrawScaleChanged(QObject *)
     if (m_frame == nullptr)
         return;
     ApplyCalibration();
+    TTreeUpdateGuard treeUpdate(this);
     UpdateAllTreeItems();
     VectorDraw->UpdateAllObjects();
 }

@@ -321,10 +321,8 @@ void TFormMain::DeleteSelectedObjects()
     if (VectorDraw == nullptr)
         return;
     TTreeUpdateGuard treeUpdate(this);
-    TKuVectorDraw::TUpdateGuard documentUpdate(VectorDraw);
-    for (int i = VectorDraw->GetObjectCount() - 1; i >= 0; --i)
-        if (VectorDraw->IsObjectSelected(i))
-            VectorDraw->DeleteObject(i);
+    // The document deletes them last first, as one batch.
+    VectorDraw->DeleteSelected();
 }
 
 void TFormMain::ActionDeleteObjectsExecute()

@@ -7,6 +7,8 @@
 #include "platform/DrawingScene.h"
 #include "platform/ScriptedModalInteraction.h"
 
+#include "MeasurementFixture.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -17,68 +19,12 @@
 
 namespace {
 
-std::string Point(int x, int y)
-{
-    return "{\"x\":\"" + std::to_string(x) + ".5\",\"y\":\"" + std::to_string(y) + ".25\"}";
-}
-
-std::string CommonPairs()
-{
-    return "\"LineThickness\":\"1.5\",\"StrokeColor\":\"4294901760\",\"FillColor\":\"0\","
-           "\"UserText\":\"\",\"ShowAutoText\":\"-1\",\"FontSize\":\"12.0\","
-           "\"FontName\":\"Sans\"}";
-}
-
-// A mix of the common object kinds, spread over a 24-megapixel picture.
-std::string Element(int i)
-{
-    const int x = (i * 37) % 5800, y = (i * 53) % 3900;
-    switch (i % 4) {
-    case 0:
-        return "{\"Type\":\"Line\",\"Points\":[" + Point(x, y) + "," + Point(x + 40, y + 30) +
-               "]," + CommonPairs();
-    case 1:
-        return "{\"Type\":\"Rectangle\",\"RotationMarker\":[" + Point(x + 50, y) +
-               "],\"Points\":[" + Point(x, y) + "," + Point(x + 50, y) + "," +
-               Point(x + 50, y + 40) + "," + Point(x, y + 40) + "]," + CommonPairs();
-    case 2:
-        return "{\"Type\":\"Polygon\",\"RotationAngle\":\"0.0\",\"RotationMarker\":[" +
-               Point(x + 25, y - 10) + "],\"Points\":[" + Point(x, y) + "," + Point(x + 50, y + 5) +
-               "," + Point(x + 30, y + 45) + "," + Point(x + 5, y + 30) + "]," + CommonPairs();
-    default:
-        return "{\"Type\":\"Circle\",\"RotationMarker\":[" + Point(x + 20, y) + "],\"Points\":[" +
-               Point(x, y) + "," + Point(x + 40, y) + "," + Point(x + 40, y + 40) + "," +
-               Point(x, y + 40) + "]," + CommonPairs();
-    }
-}
-
-std::string FileText(int count)
-{
-    std::string text = "{\"Type\":\"KuVectorDraw\",\"Version\":\"100\",\"ContainsImageData\":\"0\","
-                       "\"Unit\":\"mm\",\"ImageDistance\":\"250.0\",\"RealDistance\":\"10.0\","
-                       "\"RulerVisible\":\"-1\",\"VectorObjects\":[";
-    for (int i = 0; i < count; ++i) {
-        if (i > 0)
-            text += ',';
-        text += Element(i);
-    }
-    return text + "]}\r\n";
-}
+using MeasurementFixture::WriteFixture;
 
 struct TDrawing {
     DrawingScene scene;
     std::unique_ptr<TKuVectorDraw> draw = std::make_unique<TKuVectorDraw>(&scene, nullptr);
 };
-
-QString WriteFixture(const QTemporaryDir &folder, int count)
-{
-    const QString fileName = folder.filePath(QStringLiteral("bench_%1.zlt").arg(count));
-    const QByteArray text = QByteArray::fromStdString(FileText(count));
-    QFile file(fileName);
-    file.open(QIODevice::WriteOnly);
-    file.write(text);
-    return fileName;
-}
 
 void BM_LoadMeasurement(benchmark::State &state)
 {
