@@ -92,7 +92,7 @@ public:
 };
 
 struct TTally {
-    const char *Kind;
+    std::string Kind;
     int Tested = 0;
     int Differing = 0;
     int DifferingAbove = 0;
@@ -134,20 +134,28 @@ std::string StepName(double step)
     return name;
 }
 
-void SweepLattices(unsigned seed, int rounds, TTally &tally)
+// One tally for each step and offset.
+void SweepLattices(unsigned seed, int rounds, std::vector<TTally> &tallies)
 {
     TRandomPolygons random(seed);
     std::uniform_int_distribution<int> corners(30, 60);
     const int sizes[] = {6, 8, 12};
-    for (int round = 0; round < rounds; ++round)
+    const std::size_t first = tallies.size();
+    for (double step : LatticeSteps)
+        for (double offset : LatticeOffsets)
+            tallies.push_back({"lattice polygons, step " + std::to_string(step).substr(0, 3) +
+                               ", offset " + std::to_string(static_cast<int>(offset))});
+    for (int round = 0; round < rounds; ++round) {
+        std::size_t tally = first;
         for (double step : LatticeSteps)
             for (double offset : LatticeOffsets) {
                 const TPolygon polygon =
                     random.Lattice(corners(random.Generator), sizes[round % 3], step, offset);
                 const std::string kind =
                     "Lattice" + StepName(step) + (offset != 0 ? "Moved" : "");
-                Check(polygon, CaseName(kind, seed, round), tally);
+                Check(polygon, CaseName(kind, seed, round), tallies[tally++]);
             }
+    }
 }
 
 void SweepTriangles(unsigned seed, int rounds, TTally &tally)
@@ -212,10 +220,8 @@ int main(int argc, char **argv)
     }
     std::vector<TTally> tallies;
     const bool all = options.Kind == "all";
-    if (all || options.Kind == "lattice") {
-        tallies.push_back({"lattice polygons (each round: 4 steps x 2 offsets)"});
-        SweepLattices(options.Seed, options.Rounds, tallies.back());
-    }
+    if (all || options.Kind == "lattice")
+        SweepLattices(options.Seed, options.Rounds, tallies);
     if (all || options.Kind == "triangle") {
         tallies.push_back({"thin triangles"});
         SweepTriangles(options.Seed, options.Rounds * 4, tallies.back());
@@ -228,7 +234,7 @@ int main(int argc, char **argv)
     for (const TTally &tally : tallies) {
         std::printf("// %s: %d of %d differ (%d by more than %g of the area), worst by %.3g of "
                     "the area\n",
-                    tally.Kind, tally.Differing, tally.Tested, tally.DifferingAbove, ReportAbove,
+                    tally.Kind.c_str(), tally.Differing, tally.Tested, tally.DifferingAbove, ReportAbove,
                     tally.WorstRelative);
         differing += tally.Differing;
     }
