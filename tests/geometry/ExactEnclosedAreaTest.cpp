@@ -55,8 +55,8 @@ TEST_P(ExactEnclosedAreaTest, GivesTheKnownArea)
 
 // A C whose lower arm ends in a tip touching the upper arm at one point: the pocket inside
 // (42) is closed off and counts.
-const TPoints CClosedByATouchingTip = {{0, 0},  {12, 0}, {10, 8},  {8, 2},  {2, 2},
-                                       {2, 8},  {14, 8}, {14, 10}, {0, 10}};
+const TPoints CClosedByATouchingTip = {{0, 0}, {12, 0}, {10, 8},  {8, 2}, {2, 2},
+                                       {2, 8}, {14, 8}, {14, 10}, {0, 10}};
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ExactEnclosedAreaTest,
@@ -75,23 +75,31 @@ INSTANTIATE_TEST_SUITE_P(
                    100},
         TKnownCase{"SpikeOnlyEnclosesNothing", {{0, 0}, {5, 0}, {0, 0}, {0, 5}}, 0, 0},
         TKnownCase{"HoleReachedByAPathThereAndBack",
-                   {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 5}, {3, 5}, {3, 7}, {7, 7}, {7, 3},
-                    {3, 3}, {3, 5}, {0, 5}},
+                   {{0, 0},
+                    {10, 0},
+                    {10, 10},
+                    {0, 10},
+                    {0, 5},
+                    {3, 5},
+                    {3, 7},
+                    {7, 7},
+                    {7, 3},
+                    {3, 3},
+                    {3, 5},
+                    {0, 5}},
                    100,
                    84},
         TKnownCase{"LoopOfOppositeTurnInsideTouchingAtACorner",
                    {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {2, 5}, {5, 2}},
                    100,
                    100 - mpq_class(21, 2)},
-        TKnownCase{"CornerOnAnEdgeBetweenTwoLoops",
-                   {{1, 1}, {7, 10}, {10, 0}, {3, 4}, {1, 3}},
-                   31,
-                   31},
-        TKnownCase{"CornerOnAnEdgeClosingAPocket",
-                   {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 4}, {6, 4}, {6, 8}, {3, 8}, {3, 4},
-                    {0, 4}},
-                   100,
-                   100},
+        TKnownCase{
+            "CornerOnAnEdgeBetweenTwoLoops", {{1, 1}, {7, 10}, {10, 0}, {3, 4}, {1, 3}}, 31, 31},
+        TKnownCase{
+            "CornerOnAnEdgeClosingAPocket",
+            {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 4}, {6, 4}, {6, 8}, {3, 8}, {3, 4}, {0, 4}},
+            100,
+            100},
         TKnownCase{"SquareTraversedTwice",
                    {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}, {0, 10}, {10, 10}, {10, 0}},
                    100,

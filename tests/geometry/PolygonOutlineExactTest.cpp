@@ -19,7 +19,10 @@ struct TExactCase {
     TPoints Polygon;
 };
 
-void PrintTo(const TExactCase &c, std::ostream *os) { *os << c.Name; }
+void PrintTo(const TExactCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 std::string Compare(const TPoints &polygon)
 {
@@ -86,19 +89,118 @@ TEST_P(PolygonOutlineExactTest, EnclosesTheExactArea)
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PolygonOutlineExactTest,
+    ::testing::Values(TExactCase{"ThinTriangle",
+                                 {{713.704945207984, 968.58706705507757},
+                                  {500.09048738522819, 602.19221962814902},
+                                  {154.03678520946303, 8.6355520451625534}}},
+                      TExactCase{"ExactlyCollinearCorners", {{0.1, 0.2}, {0, 0.4}, {0.2, 0}}},
+                      TExactCase{"TenPixelsAtTheOrigin", TenPixelPolygonAt(0)},
+                      TExactCase{"TenPixelsAt100000", TenPixelPolygonAt(100000)},
+                      TExactCase{"TenPixelsAt1000000", TenPixelPolygonAt(1000000)},
+                      TExactCase{"NineteenLatticeCorners", Lattice(7.1, 0, NineteenCorners)},
+                      TExactCase{"NineteenLatticeCornersMoved", Lattice(7.1, 100, NineteenCorners)},
+                      TExactCase{"Fan", Fan(400)}, TExactCase{"Zigzag", Zigzag(400)}),
+    [](const auto &info) { return info.param.Name; });
+
+// Polygons the random sweep found, with corners on or a hair off other edges. Rounded to doubles,
+// the corners of a lattice of step 0.7, 1.3 or 7.1 only nearly meet the edges they meet on the
+// lattice, and a sliver thinner than any rounding grid of the old road may close a pocket off.
+INSTANTIATE_TEST_SUITE_P(
+    FoundBySweep, PolygonOutlineExactTest,
     ::testing::Values(
-        TExactCase{"ThinTriangle",
-                   {{713.704945207984, 968.58706705507757},
-                    {500.09048738522819, 602.19221962814902},
-                    {154.03678520946303, 8.6355520451625534}}},
-        TExactCase{"ExactlyCollinearCorners", {{0.1, 0.2}, {0, 0.4}, {0.2, 0}}},
-        TExactCase{"TenPixelsAtTheOrigin", TenPixelPolygonAt(0)},
-        TExactCase{"TenPixelsAt100000", TenPixelPolygonAt(100000)},
-        TExactCase{"TenPixelsAt1000000", TenPixelPolygonAt(1000000)},
-        TExactCase{"NineteenLatticeCorners", Lattice(7.1, 0, NineteenCorners)},
-        TExactCase{"NineteenLatticeCornersMoved", Lattice(7.1, 100, NineteenCorners)},
-        TExactCase{"Fan", Fan(400)},
-        TExactCase{"Zigzag", Zigzag(400)}),
+        // On the old road: nothing traced, area 0 where the exact area is 1.0005010281314795e-09
+        TExactCase{"NearMeetingSeed1Round1043",
+                   {{5, 4},
+                    {4.387895092334995, 4.000000001},
+                    {7, 4},
+                    {4.49835447794148, 4.000000000818542},
+                    {3, 4}}},
+        // On the old road: area 9.622011015431575 where the exact area is 25.457423965969188
+        TExactCase{"NearMeetingSeed1Round1229",
+                   {{101.66813882549177, 104.14542588245934},
+                    {105.2, 101.3},
+                    {109.1, 109.1},
+                    {107.8, 102.6},
+                    {101.3, 103.9},
+                    {109.1, 109.1}}},
+        // On the old road: area 10.953954130003368 where the exact area is 8.162005300584202
+        TExactCase{"NearMeetingSeed1Round1787",
+                   {{6.18389191186439, 0.836778383392682},
+                    {2, 5},
+                    {4, 3},
+                    {4, 0},
+                    {7, 0},
+                    {7, 1},
+                    {2, 0},
+                    {6, 5}}},
+        // On the old road: area 7.750051375038353 where the exact area is 8.076020858285647
+        TExactCase{"NearMeetingSeed1Round1959",
+                   {{104, 100},
+                    {107, 102},
+                    {105, 106},
+                    {104, 100},
+                    {104, 101},
+                    {104.80398198042128, 100.53598798574568}}},
+        // On the old road: area -0.0006039575091563165 where the exact area is
+        // 0.0006039574738702498
+        TExactCase{"ThinTriangleSeed1Round47",
+                   {{16.462764532819453, 298.8002240314071},
+                    {130.0182867263618, 420.3324894948161},
+                    {540.7195391261247, 859.8835695366643}}},
+        // On the old road: area 800.6092297996458 where the exact area is 885.8557301587302
+        TExactCase{
+            "Lattice7_1MovedSeed1Round465",
+            Lattice(7.1, 100,
+                    {{2, 0}, {5, 0}, {5, 2}, {5, 1}, {5, 1}, {1, 3}, {3, 2}, {1, 3}, {0, 1}, {5, 4},
+                     {4, 5}, {2, 2}, {0, 2}, {3, 5}, {2, 5}, {1, 5}, {5, 0}, {0, 1}, {4, 5}, {2, 3},
+                     {4, 5}, {1, 2}, {4, 4}, {3, 5}, {5, 3}, {3, 2}, {2, 3}, {4, 3}, {2, 0}, {1, 1},
+                     {2, 0}, {4, 5}, {2, 2}, {3, 0}, {5, 4}, {5, 3}, {2, 3}, {4, 1}, {5, 2}})},
+        // On the old road: area 3099.22086954981 where the exact area is 3313.281805661896
+        TExactCase{
+            "Lattice7_1MovedSeed1Round143",
+            Lattice(7.1, 100,
+                    {{9, 7},   {2, 4}, {10, 8}, {6, 6},  {11, 10}, {1, 1}, {4, 0},   {0, 1},
+                     {9, 2},   {9, 9}, {2, 0},  {3, 2},  {0, 5},   {5, 1}, {10, 10}, {11, 4},
+                     {10, 11}, {9, 2}, {11, 1}, {3, 11}, {10, 10}, {6, 4}, {4, 9},   {10, 11},
+                     {1, 8},   {6, 6}, {1, 0},  {10, 4}, {11, 7},  {0, 3}, {9, 4}})},
+        // On the old road: area 4260.158788537985 where the exact area is 4280.839828713494
+        TExactCase{"Lattice7_1MovedSeed1Round266",
+                   Lattice(7.1, 100, {{9, 0},  {10, 9}, {2, 4},  {1, 4},  {1, 2},  {7, 1},  {6, 10},
+                                      {11, 7}, {11, 1}, {10, 1}, {10, 3}, {8, 0},  {11, 9}, {0, 1},
+                                      {6, 0},  {9, 7},  {0, 9},  {0, 10}, {10, 9}, {2, 7},  {11, 1},
+                                      {8, 3},  {5, 10}, {8, 4},  {3, 7},  {8, 7},  {8, 10}, {3, 11},
+                                      {2, 9},  {7, 10}, {2, 11}, {10, 11}})},
+        // On the old road: area 26.913249933297436 where the exact area is 26.934375
+        TExactCase{
+            "Lattice1_3Seed1Round144",
+            Lattice(1.3, 0, {{5, 5}, {2, 0}, {1, 5}, {3, 4}, {5, 2}, {2, 5}, {2, 0}, {4, 0}, {4, 3},
+                             {2, 3}, {1, 5}, {2, 2}, {1, 2}, {1, 1}, {5, 1}, {1, 1}, {1, 0}, {1, 4},
+                             {1, 0}, {1, 2}, {1, 5}, {0, 2}, {4, 5}, {1, 4}, {2, 0}, {4, 1}, {0, 1},
+                             {2, 3}, {5, 4}, {2, 2}, {1, 3}, {3, 0}, {4, 5}})},
+        // On the old road: area 114.6165312279058 where the exact area is 119.66627190124231
+        TExactCase{
+            "Lattice1_3MovedSeed1Round287",
+            Lattice(1.3, 100,
+                    {{9, 5},  {7, 4},  {7, 1},  {11, 11}, {5, 10}, {9, 1},  {3, 10}, {5, 4},
+                     {8, 11}, {5, 5},  {0, 10}, {7, 8},   {10, 7}, {3, 7},  {3, 9},  {11, 10},
+                     {3, 7},  {10, 0}, {2, 3},  {1, 2},   {0, 0},  {10, 8}, {8, 6},  {6, 9},
+                     {4, 10}, {4, 5},  {9, 10}, {0, 5},   {9, 1},  {2, 8},  {2, 1},  {8, 9},
+                     {6, 10}, {7, 3},  {6, 6},  {0, 2},   {8, 1}})},
+        // On the old road: area 9.648490560210288 where the exact area is 9.750572841266907
+        TExactCase{"Lattice0_7MovedSeed1Round0",
+                   Lattice(0.7, 100,
+                           {{4, 1}, {0, 0}, {2, 2}, {5, 0}, {1, 5}, {1, 0}, {0, 3}, {0, 0}, {4, 5},
+                            {1, 5}, {1, 1}, {2, 3}, {0, 3}, {3, 3}, {0, 5}, {3, 1}, {4, 1}, {0, 3},
+                            {2, 5}, {4, 2}, {2, 3}, {0, 4}, {3, 0}, {3, 0}, {3, 4}, {5, 0}, {3, 5},
+                            {5, 3}, {0, 2}, {0, 5}, {4, 2}, {2, 3}, {0, 3}, {5, 2}, {2, 3}, {4, 3},
+                            {4, 0}, {5, 4}, {3, 3}, {4, 2}, {2, 4}, {1, 2}, {5, 4}})},
+        // On the old road: area 6.645165418523052 where the exact area is 6.67783207070707
+        TExactCase{
+            "Lattice0_7Seed1Round237",
+            Lattice(0.7, 0, {{5, 0}, {4, 0}, {1, 3}, {5, 5}, {4, 5}, {2, 0}, {2, 5}, {1, 1}, {5, 1},
+                             {0, 3}, {4, 1}, {1, 4}, {2, 4}, {2, 5}, {0, 5}, {4, 1}, {2, 0}, {3, 2},
+                             {4, 3}, {4, 4}, {0, 2}, {0, 2}, {1, 1}, {2, 4}, {1, 0}, {0, 4}, {1, 2},
+                             {1, 1}, {2, 0}, {1, 5}, {4, 3}, {2, 3}, {5, 3}, {1, 1}})}),
     [](const auto &info) { return info.param.Name; });
 
 // Triangles whose apex lies within a few steps of the rounding grid of the largest coordinate

@@ -11,8 +11,14 @@ struct TPoint {
     mpq_class X, Y;
 };
 
-bool operator<(const TPoint &a, const TPoint &b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); }
-bool operator==(const TPoint &a, const TPoint &b) { return a.X == b.X && a.Y == b.Y; }
+bool operator<(const TPoint &a, const TPoint &b)
+{
+    return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+}
+bool operator==(const TPoint &a, const TPoint &b)
+{
+    return a.X == b.X && a.Y == b.Y;
+}
 
 mpq_class Cross(const mpq_class &ax, const mpq_class &ay, const mpq_class &bx, const mpq_class &by)
 {
@@ -204,15 +210,15 @@ private:
         TSlab &slab = Slabs[k];
         for (const auto &[y, edge] : byHeight) {
             if (slab.Groups.empty() || slab.Groups.back().MidY != y)
-                slab.Groups.push_back(
-                    {Edges[edge].YAt(Xs[k]), y, Edges[edge].YAt(Xs[k + 1]), 0});
+                slab.Groups.push_back({Edges[edge].YAt(Xs[k]), y, Edges[edge].YAt(Xs[k + 1]), 0});
             slab.Groups.back().Net += Edges[edge].Sign;
         }
         slab.FirstTrapezoid = Trapezoids.size();
         int winding = 0;
         for (std::size_t i = 0; i + 1 < slab.Groups.size(); ++i) {
             winding += slab.Groups[i].Net;
-            const mpq_class area = (Xs[k + 1] - Xs[k]) * (slab.Groups[i + 1].MidY - slab.Groups[i].MidY);
+            const mpq_class area =
+                (Xs[k + 1] - Xs[k]) * (slab.Groups[i + 1].MidY - slab.Groups[i].MidY);
             Trapezoids.push_back({Regions.Add(), winding, area});
         }
         if (!slab.Groups.empty() && winding + slab.Groups.back().Net != 0)

@@ -68,8 +68,7 @@ TOutlineComparison CompareOutlineWithReference(const std::vector<double> &xs,
     else if (std::abs(comparison.Area - comparison.Reference) > comparison.Tolerance)
         fault << (comparison.Traced ? "area " : "nothing traced, area ")
               << Shortest(comparison.Area) << " where the exact area is "
-              << Shortest(comparison.Reference) << " (tolerance " << comparison.Tolerance
-              << ")";
+              << Shortest(comparison.Reference) << " (tolerance " << comparison.Tolerance << ")";
     comparison.Fault = fault.str();
     return comparison;
 }

@@ -20,7 +20,7 @@ struct TOutlineComparison {
     double Area = 0;      // PolygonArea of the outline; 0 when nothing was traced
     double Reference = 0; // the exact enclosed area, rounded
     double Tolerance = 0;
-    std::string Fault;    // empty when the outline agrees with the reference and its contract
+    std::string Fault; // empty when the outline agrees with the reference and its contract
 };
 
 TOutlineComparison CompareOutlineWithReference(const std::vector<double> &xs,

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ namespace {
 
 struct TPolygon {
     std::vector<double> Xs, Ys;
+    // For a lattice polygon: its corners (i, j) and the lattice; empty otherwise.
+    std::vector<std::pair<int, int>> LatticeCorners;
+    double Step = 0, Offset = 0;
 };
 
 // Steps such as 0.7 give corners that lie on one another's edges on the lattice but, rounded to
@@ -39,9 +43,13 @@ public:
     {
         std::uniform_int_distribution<int> index(0, size - 1);
         TPolygon polygon;
+        polygon.Step = step;
+        polygon.Offset = offset;
         for (int k = 0; k < corners; ++k) {
-            polygon.Xs.push_back(step * index(Generator) + offset);
-            polygon.Ys.push_back(step * index(Generator) + offset);
+            const int i = index(Generator), j = index(Generator);
+            polygon.LatticeCorners.emplace_back(i, j);
+            polygon.Xs.push_back(step * i + offset);
+            polygon.Ys.push_back(step * j + offset);
         }
         return polygon;
     }
@@ -53,8 +61,10 @@ public:
         const double ax = coordinate(Generator), ay = coordinate(Generator);
         const double cx = coordinate(Generator), cy = coordinate(Generator);
         const double t = along(Generator), length = std::hypot(cx - ax, cy - ay);
-        return {{ax, ax + t * (cx - ax) - distance * (cy - ay) / length, cx},
-                {ay, ay + t * (cy - ay) + distance * (cx - ax) / length, cy}};
+        TPolygon triangle;
+        triangle.Xs = {ax, ax + t * (cx - ax) - distance * (cy - ay) / length, cx};
+        triangle.Ys = {ay, ay + t * (cy - ay) + distance * (cx - ax) / length, cy};
+        return triangle;
     }
 
     // One corner of the polygon moved onto another edge and from there by a hair: along the
@@ -86,6 +96,7 @@ public:
         }
         polygon.Xs[corner] = x;
         polygon.Ys[corner] = y;
+        polygon.LatticeCorners.clear();
     }
 
     std::mt19937 Generator;
@@ -107,6 +118,21 @@ std::string CaseName(const std::string &kind, unsigned seed, int round)
     return kind + "Seed" + std::to_string(seed) + "Round" + std::to_string(round);
 }
 
+// The polygon as a row of the table; a lattice polygon by its lattice corners.
+std::string TableRow(const std::string &name, const TPolygon &polygon)
+{
+    if (polygon.LatticeCorners.empty())
+        return PolygonAsTableRow(name, polygon.Xs, polygon.Ys);
+    std::ostringstream row;
+    row << "TExactCase{\"" << name << "\", Lattice(" << polygon.Step << ", " << polygon.Offset
+        << ", {";
+    for (std::size_t k = 0; k < polygon.LatticeCorners.size(); ++k)
+        row << (k ? ", {" : "{") << polygon.LatticeCorners[k].first << ", "
+            << polygon.LatticeCorners[k].second << "}";
+    row << "})},";
+    return row.str();
+}
+
 void Check(const TPolygon &polygon, const std::string &name, TTally &tally)
 {
     const TOutlineComparison comparison = CompareOutlineWithReference(polygon.Xs, polygon.Ys);
@@ -114,16 +140,15 @@ void Check(const TPolygon &polygon, const std::string &name, TTally &tally)
     if (comparison.Fault.empty())
         return;
     ++tally.Differing;
-    const double relative = comparison.Reference > 0
-                                ? std::abs(comparison.Area - comparison.Reference) /
-                                      comparison.Reference
-                                : INFINITY;
+    const double relative =
+        comparison.Reference > 0
+            ? std::abs(comparison.Area - comparison.Reference) / comparison.Reference
+            : INFINITY;
     tally.WorstRelative = std::max(tally.WorstRelative, relative);
     if (relative <= ReportAbove)
         return;
     ++tally.DifferingAbove;
-    std::printf("// %s\n%s\n", comparison.Fault.c_str(),
-                PolygonAsTableRow(name, polygon.Xs, polygon.Ys).c_str());
+    std::printf("// %s\n%s\n", comparison.Fault.c_str(), TableRow(name, polygon).c_str());
     std::fflush(stdout);
 }
 
@@ -151,8 +176,7 @@ void SweepLattices(unsigned seed, int rounds, std::vector<TTally> &tallies)
             for (double offset : LatticeOffsets) {
                 const TPolygon polygon =
                     random.Lattice(corners(random.Generator), sizes[round % 3], step, offset);
-                const std::string kind =
-                    "Lattice" + StepName(step) + (offset != 0 ? "Moved" : "");
+                const std::string kind = "Lattice" + StepName(step) + (offset != 0 ? "Moved" : "");
                 Check(polygon, CaseName(kind, seed, round), tallies[tally++]);
             }
     }
@@ -234,8 +258,8 @@ int main(int argc, char **argv)
     for (const TTally &tally : tallies) {
         std::printf("// %s: %d of %d differ (%d by more than %g of the area), worst by %.3g of "
                     "the area\n",
-                    tally.Kind.c_str(), tally.Differing, tally.Tested, tally.DifferingAbove, ReportAbove,
-                    tally.WorstRelative);
+                    tally.Kind.c_str(), tally.Differing, tally.Tested, tally.DifferingAbove,
+                    ReportAbove, tally.WorstRelative);
         differing += tally.Differing;
     }
     return differing == 0 ? 0 : 1;
