@@ -51,7 +51,8 @@ public:
     TEdgeSweep(const std::vector<TIntPoint> &corners, std::size_t crossingLimit)
         : Corners(corners), Segments(SegmentsOf(corners)), Geometry(Segments),
           CrossingLimit(crossingLimit), CrossingQueue(TLaterPoint{&Geometry}),
-          Status(TStatusOrder{this}), LastPoint(Segments.size()), ThroughStamp(Segments.size(), 0)
+          Status(TStatusOrder{this}), Place(Segments.size()), LastPoint(Segments.size()),
+          ThroughStamp(Segments.size(), 0)
     {
         CornerOrder.resize(corners.size());
         for (std::uint32_t i = 0; i < CornerOrder.size(); ++i)
@@ -166,7 +167,7 @@ private:
         ++Stamp;
         const std::uint32_t point = static_cast<std::uint32_t>(Result.Points.size());
         Result.Points.push_back(Event);
-        const auto [first, last] = Status.equal_range(TAtEvent{});
+        const auto [first, last] = SegmentsThroughEvent();
         Pieces.clear();
         Continuing.clear();
         std::size_t ending = 0;
@@ -179,7 +180,10 @@ private:
         }
         RecordWalls(point);
         const auto below = first == Status.begin() ? Status.end() : std::prev(first);
-        const auto above = Status.erase(first, last);
+        Spare.clear();
+        for (auto it = first; it != last;)
+            Spare.push_back(Status.extract(it++));
+        const auto above = last;
         const std::size_t passing = Continuing.size();
         if (!Event.IsCrossing())
             for (; NextStart < StartOrder.size() &&
@@ -197,7 +201,7 @@ private:
         std::sort(Continuing.begin(), Continuing.end(),
                   [this](std::uint32_t s, std::uint32_t t) { return Precedes(s, t); });
         for (const std::uint32_t s : Continuing)
-            Status.insert(above, s);
+            Place[s] = Insert(above, s);
         if (Continuing.empty()) {
             if (below != Status.end() && above != Status.end())
                 QueueCrossing(*below, *above);
@@ -207,6 +211,34 @@ private:
             QueueCrossing(*below, Continuing.front());
         if (above != Status.end())
             QueueCrossing(Continuing.back(), *above);
+    }
+
+    using TStatus = std::set<std::uint32_t, TStatusOrder>;
+
+    // The segments through the event point, a stretch of the status. A crossing's own segments
+    // lead there directly; else the status is searched.
+    std::pair<TStatus::iterator, TStatus::iterator> SegmentsThroughEvent()
+    {
+        if (!Event.IsCrossing())
+            return Status.equal_range(TAtEvent{});
+        auto first = Place[Event.First], last = std::next(first);
+        while (first != Status.begin() && Geometry.Side(*std::prev(first), Event) == 0)
+            --first;
+        while (last != Status.end() && Geometry.Side(*last, Event) == 0)
+            ++last;
+        return {first, last};
+    }
+
+    // Puts the segment into the status just before the hint, in a node taken out of it at this
+    // event where one is left.
+    TStatus::iterator Insert(TStatus::iterator hint, std::uint32_t segment)
+    {
+        if (Spare.empty())
+            return Status.insert(hint, segment);
+        TStatus::node_type node = std::move(Spare.back());
+        Spare.pop_back();
+        node.value() = segment;
+        return Status.insert(hint, std::move(node));
     }
 
     // The pieces ending at the point: those between the same two points lie on one line and
@@ -244,7 +276,9 @@ private:
     std::size_t NextStart = 0;
     std::priority_queue<TArrangementPoint, std::vector<TArrangementPoint>, TLaterPoint>
         CrossingQueue;
-    std::set<std::uint32_t, TStatusOrder> Status;
+    TStatus Status;
+    std::vector<TStatus::iterator> Place;
+    std::vector<TStatus::node_type> Spare;
     // For each segment the last point the sweep met on it, and the event it last passed.
     std::vector<std::uint32_t> LastPoint;
     std::vector<std::uint32_t> ThroughStamp;

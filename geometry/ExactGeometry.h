@@ -59,6 +59,8 @@ public:
     // -1, 0 or +1 as p comes before, at or after q in the order of Before.
     int Compare(const TArrangementPoint &p, const TArrangementPoint &q) const
     {
+        if (SameCrossing(p, q))
+            return 0;
         const int byX = CompareCoordinate(p, q, true);
         return byX != 0 ? byX : CompareCoordinate(p, q, false);
     }
@@ -75,6 +77,8 @@ public:
         const TSweepSegment &segment = Segments[s];
         if (!p.IsCrossing())
             return Sign(Cross(segment.A, segment.B, p.GridPoint()));
+        if (s == p.First || s == p.Second)
+            return 0;
         const double dx = static_cast<double>(segment.B.X - segment.A.X);
         const double dy = static_cast<double>(segment.B.Y - segment.A.Y);
         const double along = dx * (p.Y - static_cast<double>(segment.A.Y));
@@ -92,6 +96,12 @@ public:
 private:
     // Relative error of the few double operations in Side, generously.
     static constexpr double RoundingBound = 8.0 * std::numeric_limits<double>::epsilon();
+
+    static bool SameCrossing(const TArrangementPoint &p, const TArrangementPoint &q)
+    {
+        return p.IsCrossing() && ((p.First == q.First && p.Second == q.Second) ||
+                                  (p.First == q.Second && p.Second == q.First));
+    }
 
     int CompareCoordinate(const TArrangementPoint &p, const TArrangementPoint &q, bool x) const
     {

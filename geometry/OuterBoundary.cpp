@@ -23,9 +23,10 @@ bool TurnsEarlier(const TDirection &a, const TDirection &b)
 }
 
 // The walls as pairs of half-edges, 2w running along wall w from its From to its To and 2w + 1
-// back, and for each point the half-edges leaving it (in compressed rows), counterclockwise on
-// the screen from the direction of +x. Two walls never leave a point in the same direction: the
-// sweep cut every edge where another one ends on it.
+// back, and for each point the half-edges leaving it (in compressed rows), sorted
+// counterclockwise on the screen from the direction of +x when a walk first comes there. Two
+// walls never leave a point in the same direction: the sweep cut every edge where another one
+// ends on it.
 class TWallGraph {
 public:
     explicit TWallGraph(const TEdgeArrangement &arrangement)
@@ -43,12 +44,7 @@ public:
             Leaving[fill[Walls[w].From]++] = 2 * w;
             Leaving[fill[Walls[w].To]++] = 2 * w + 1;
         }
-        for (std::size_t p = 0; p + 1 < First.size(); ++p)
-            std::sort(Leaving.begin() + static_cast<std::ptrdiff_t>(First[p]),
-                      Leaving.begin() + static_cast<std::ptrdiff_t>(First[p + 1]),
-                      [this](std::uint32_t a, std::uint32_t b) {
-                          return TurnsEarlier(Direction(a), Direction(b));
-                      });
+        Sorted.assign(arrangement.Points.size(), false);
     }
 
     bool HasWalls(std::uint32_t point) const { return First[point + 1] > First[point]; }
@@ -70,10 +66,16 @@ public:
 
     // The half-edge leaving point that is met first when the direction back to where the walk
     // came from turns counterclockwise on the screen; going back is the last choice.
-    std::uint32_t Next(std::uint32_t point, const TDirection &back) const
+    std::uint32_t Next(std::uint32_t point, const TDirection &back)
     {
         const auto begin = Leaving.begin() + static_cast<std::ptrdiff_t>(First[point]);
         const auto end = Leaving.begin() + static_cast<std::ptrdiff_t>(First[point + 1]);
+        if (!Sorted[point]) {
+            std::sort(begin, end, [this](std::uint32_t a, std::uint32_t b) {
+                return TurnsEarlier(Direction(a), Direction(b));
+            });
+            Sorted[point] = true;
+        }
         const auto after = std::upper_bound(begin, end, back,
                                             [this](const TDirection &d, std::uint32_t halfEdge) {
                                                 return TurnsEarlier(d, Direction(halfEdge));
@@ -81,23 +83,22 @@ public:
         return after != end ? *after : *begin;
     }
 
-    // The group of each point: the first point of the group, in point order.
-    std::vector<std::uint32_t> Groups() const
+    // Marks the points of the group of start, those joined to it by walls.
+    void MarkGroup(std::uint32_t start, std::vector<bool> &marked) const
     {
-        std::vector<std::uint32_t> root(First.size() - 1);
-        std::iota(root.begin(), root.end(), 0);
-        auto find = [&](std::uint32_t p) {
-            while (root[p] != p)
-                p = root[p] = root[root[p]];
-            return p;
-        };
-        for (const TWall &wall : Walls) {
-            const std::uint32_t a = find(wall.From), b = find(wall.To);
-            root[std::max(a, b)] = std::min(a, b);
+        std::vector<std::uint32_t> open{start};
+        marked[start] = true;
+        while (!open.empty()) {
+            const std::uint32_t point = open.back();
+            open.pop_back();
+            for (std::size_t k = First[point]; k < First[point + 1]; ++k) {
+                const std::uint32_t next = Target(Leaving[k]);
+                if (!marked[next]) {
+                    marked[next] = true;
+                    open.push_back(next);
+                }
+            }
         }
-        for (std::uint32_t p = 0; p < root.size(); ++p)
-            root[p] = find(p);
-        return root;
     }
 
 private:
@@ -105,6 +106,7 @@ private:
     const std::vector<TSweepSegment> &Segments;
     std::vector<std::size_t> First;
     std::vector<std::uint32_t> Leaving;
+    std::vector<bool> Sorted;
 };
 
 // A closed walk: its points, the first repeated at the end, and the half-edge of each step.
@@ -116,7 +118,7 @@ struct TWalk {
 // The boundary of the unbounded region around the group of start, its first point. Every wall
 // lies on a closed path of walls (the edges' windings balance at every point), so the walk
 // always encloses something. Empty only should the walk not close within its bound.
-TWalk WalkAround(const TWallGraph &graph, std::uint32_t start)
+TWalk WalkAround(TWallGraph &graph, std::uint32_t start)
 {
     TWalk walk;
     walk.Points.push_back(start);
@@ -215,12 +217,14 @@ std::vector<TWalk> WithoutEnclosed(std::vector<TWalk> walks, const TEnclosure &e
 
 std::vector<std::vector<std::uint32_t>> OuterBoundaries(const TEdgeArrangement &arrangement)
 {
-    const TWallGraph graph(arrangement);
-    const std::vector<std::uint32_t> group = graph.Groups();
+    TWallGraph graph(arrangement);
+    // Points are in the order of Before: a group's first point is its leftmost, topmost of equals.
+    std::vector<bool> inGroupMet(arrangement.Points.size(), false);
     std::vector<TWalk> walks;
-    for (std::uint32_t p = 0; p < group.size(); ++p) {
-        if (group[p] != p || !graph.HasWalls(p))
+    for (std::uint32_t p = 0; p < arrangement.Points.size(); ++p) {
+        if (inGroupMet[p] || !graph.HasWalls(p))
             continue;
+        graph.MarkGroup(p, inGroupMet);
         TWalk walk = WalkAround(graph, p);
         if (walk.Points.empty())
             return {};
