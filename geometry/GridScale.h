@@ -6,39 +6,42 @@
 #include <cmath>
 #include <vector>
 
-// The corners on an integer grid: a power of two times the coordinates, the largest of them
-// between 2^26 and 2^27 grid steps from the origin, so that a step is at most 2^-26 of the
-// largest coordinate. Scaling by a power of two is exact; crossings found on the grid are off
-// by at most half a step.
+// The corners on an integer grid over their own box: the step is the power of two that spans the
+// longer side of the box in fewer than 2^52 steps, the origin the box's lower corner rounded down
+// to a multiple of the step. Grid coordinates lie in [0, 2^52]. A coordinate whose own precision
+// is no finer than the step (any coordinate not far below the size of the box) lands on the grid
+// exactly, so that the grid polygon is the polygon itself wherever it lies.
 class TGridScale {
 public:
-    // False when nothing is to be scaled (all corners at the origin) or when the box of the
-    // corners is too large for its area to be a finite double.
+    // False when the box of the corners has no extent, or none that is finite with a finite area.
     bool Fit(const std::vector<double> &xs, const std::vector<double> &ys)
     {
         const auto [minX, maxX] = std::minmax_element(xs.begin(), xs.end());
         const auto [minY, maxY] = std::minmax_element(ys.begin(), ys.end());
-        if (!std::isfinite((*maxX - *minX) * (*maxY - *minY)))
-            return false;
-        const double largest = std::max({-*minX, *maxX, -*minY, *maxY});
-        if (largest == 0.0)
+        const double width = *maxX - *minX, height = *maxY - *minY;
+        if (!std::isfinite(width * height) || std::max(width, height) == 0.0)
             return false;
         int exponent = 0;
-        std::frexp(largest, &exponent);
-        Exponent = 27 - exponent;
-        return true;
+        std::frexp(std::max(width, height), &exponent);
+        Exponent = exponent - GridBits;
+        OriginX = std::ldexp(std::floor(std::ldexp(*minX, -Exponent)), Exponent);
+        OriginY = std::ldexp(std::floor(std::ldexp(*minY, -Exponent)), Exponent);
+        return std::isfinite(OriginX) && std::isfinite(OriginY);
     }
 
     TIntPoint ToGrid(double x, double y) const
     {
-        return {std::llround(std::ldexp(x, Exponent)), std::llround(std::ldexp(y, Exponent))};
+        return {std::llround(std::ldexp(x - OriginX, -Exponent)),
+                std::llround(std::ldexp(y - OriginY, -Exponent))};
     }
 
-    double FromGrid(std::int64_t value) const
-    {
-        return std::ldexp(static_cast<double>(value), -Exponent);
-    }
+    double XFromGrid(double gridX) const { return OriginX + std::ldexp(gridX, Exponent); }
+    double YFromGrid(double gridY) const { return OriginY + std::ldexp(gridY, Exponent); }
+
+    static constexpr int GridBits = 52;
 
 private:
     int Exponent = 0;
+    double OriginX = 0.0;
+    double OriginY = 0.0;
 };
