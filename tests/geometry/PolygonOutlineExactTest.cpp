@@ -203,6 +203,87 @@ INSTANTIATE_TEST_SUITE_P(
                              {1, 1}, {2, 0}, {1, 5}, {4, 3}, {2, 3}, {5, 3}, {1, 1}})}),
     [](const auto &info) { return info.param.Name; });
 
+// More that the sweep found: corners whose own ulp is finer than a grid of 2^52 steps of the
+// polygon's box (values in the lower half of a power of two, such as 0.7 in a box of 4.9 or 100 in
+// a box of 78); rounding them to that grid moves them across the edges they nearly meet.
+INSTANTIATE_TEST_SUITE_P(
+    FoundBySweepFinerThanTheBoxGrid, PolygonOutlineExactTest,
+    ::testing::Values(
+        // Corners rounded to a grid of 2^52 steps of the box: area 2.1707777777776824 where the
+        // exact area is 1.5353931623928407
+        TExactCase{"NearMeetingSeed1Round1728",
+                   {{2.8, 3.5},
+                    {2.0999999999999996, 2.8},
+                    {2.8, 3.5},
+                    {3.1499999999990136, 2.800000000000164},
+                    {2.0999999999999996, 2.0999999999999996},
+                    {3.5, 4.199999999999999},
+                    {3.5, 4.8999999999999995},
+                    {2.8, 0.7},
+                    {1.4, 0},
+                    {2.8, 1.4},
+                    {3.5, 4.8999999999999995},
+                    {2.0999999999999996, 0.7}}},
+        // Corners rounded to a grid of 2^52 steps of the box: area 13.673636366664692 where the
+        // exact area is 10.688701301269177
+        TExactCase{"NearMeetingSeed1Round689",
+                   {{7.800000000000001, 3.9000000000000004},
+                    {3.9000000000000004, 5.2},
+                    {3.9000000000000004, 0},
+                    {1.299999999, 4.55},
+                    {9.1, 7.800000000000001},
+                    {5.2, 6.5},
+                    {1.3, 2.6},
+                    {3.9000000010000004, 2.6}}},
+        // Corners rounded to a grid of 2^52 steps of the box: area 4312.526842412888 where the
+        // exact area is 4341.478278211131
+        TExactCase{"Lattice7_1MovedSeed1Round419",
+                   Lattice(7.1, 100,
+                           {{5, 0}, {4, 9},  {4, 7},  {3, 6},  {11, 2}, {9, 1},  {7, 6},  {8, 11},
+                            {0, 5}, {6, 0},  {3, 1},  {4, 10}, {10, 7}, {7, 10}, {0, 9},  {4, 9},
+                            {0, 0}, {10, 2}, {9, 2},  {10, 0}, {5, 4},  {1, 9},  {1, 8},  {9, 11},
+                            {4, 7}, {0, 11}, {7, 9},  {3, 10}, {0, 2},  {0, 7},  {6, 0},  {2, 3},
+                            {2, 7}, {1, 8},  {5, 4},  {8, 4},  {8, 7},  {8, 10}, {10, 7}, {11, 11},
+                            {6, 5}, {5, 3},  {7, 10}, {6, 8},  {5, 6},  {6, 1},  {2, 11}, {5, 1},
+                            {6, 3}, {6, 11}, {11, 1}})},
+        // Corners rounded to a grid of 2^52 steps of the box: area 3165.1263692211237 where the
+        // exact area is 3148.923154935409
+        TExactCase{
+            "Lattice7_1MovedSeed1Round38",
+            Lattice(7.1, 100, {{10, 10}, {2, 3},  {8, 1},  {11, 8}, {10, 8}, {6, 0},   {8, 8},
+                               {4, 10},  {7, 8},  {9, 4},  {8, 7},  {0, 1},  {11, 11}, {11, 3},
+                               {11, 5},  {4, 4},  {7, 7},  {0, 0},  {0, 3},  {8, 6},   {3, 11},
+                               {6, 7},   {9, 7},  {10, 2}, {6, 0},  {6, 7},  {5, 10},  {8, 4},
+                               {2, 8},   {10, 2}, {0, 9},  {2, 9},  {7, 3},  {1, 4}})},
+        // Corners rounded to a grid of 2^52 steps of the box: area 758.4081737139675 where the
+        // exact area is 792.0148403806338
+        TExactCase{
+            "Lattice7_1Seed1Round99",
+            Lattice(7.1, 0, {{4, 3}, {1, 4}, {3, 3}, {1, 5}, {5, 4}, {3, 5}, {0, 0}, {5, 3}, {2, 0},
+                             {2, 4}, {2, 4}, {4, 3}, {1, 1}, {2, 0}, {3, 1}, {2, 2}, {5, 5}, {5, 4},
+                             {0, 2}, {3, 4}, {3, 3}, {0, 1}, {4, 5}, {5, 2}, {5, 5}, {1, 3}, {0, 0},
+                             {4, 2}, {1, 1}, {2, 4}, {4, 1}, {5, 4}, {4, 0}, {5, 0}})},
+        // Corners rounded to a grid of 2^52 steps of the box: area 27.040342903828197 where the
+        // exact area is 24.851390522875818
+        TExactCase{"Lattice1_3Seed1Round429",
+                   Lattice(1.3, 0, {{3, 2}, {0, 3}, {4, 1}, {3, 2}, {1, 1}, {0, 5}, {0, 4}, {2, 0},
+                                    {0, 1}, {4, 5}, {3, 5}, {0, 4}, {3, 3}, {5, 2}, {0, 2}, {5, 2},
+                                    {2, 3}, {0, 0}, {1, 1}, {5, 0}, {0, 3}, {0, 5}, {0, 3}, {3, 0},
+                                    {4, 3}, {2, 4}, {0, 5}, {1, 0}, {3, 5}, {0, 3}, {1, 2}, {4, 3},
+                                    {1, 4}, {2, 2}, {3, 4}, {5, 0}, {4, 2}, {2, 2}})},
+        // Corners rounded to a grid of 2^52 steps of the box: area 31.658535579420967 where the
+        // exact area is 28.490006167656258
+        TExactCase{
+            "Lattice0_7Seed1Round62",
+            Lattice(0.7, 0, {{0, 9}, {10, 8}, {4, 9},  {4, 6},  {4, 8},   {0, 0},  {10, 8}, {1, 8},
+                             {3, 7}, {8, 4},  {2, 11}, {2, 4},  {11, 10}, {8, 1},  {10, 2}, {7, 4},
+                             {8, 1}, {8, 0},  {8, 2},  {5, 11}, {10, 0},  {0, 9},  {8, 3},  {11, 0},
+                             {7, 5}, {9, 2},  {10, 2}, {3, 7},  {5, 9},   {11, 2}, {8, 4},  {0, 9},
+                             {5, 5}, {7, 2},  {7, 7},  {4, 6},  {6, 8},   {5, 8},  {7, 4},  {11, 0},
+                             {8, 9}, {2, 5},  {1, 9},  {10, 2}, {1, 2},   {2, 4},  {10, 8}, {1, 8},
+                             {8, 5}, {2, 10}, {9, 6}})}),
+    [](const auto &info) { return info.param.Name; });
+
 // Triangles whose apex lies within a few steps of the rounding grid of the largest coordinate
 // off their base: the outline keeps the triangle's own area and turn.
 TEST(PolygonOutlineExact, ThinTrianglesKeepTheirArea)
