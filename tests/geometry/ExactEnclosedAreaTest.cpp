@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                    200},
         TKnownCase{"AllOnOneLine", {{0, 0}, {5, 5}, {10, 10}, {2, 2}}, 0, 0},
         TKnownCase{"ExactlyCollinearDecimals", {{0.1, 0.2}, {0, 0.4}, {0.2, 0}}, 0, 0},
-        TKnownCase{"TwoVertices", {{0, 0}, {10, 5}}, 0, 0}),
+        TKnownCase{"TwoVertices", {{0, 0}, {10, 5}}, 0, 0},
+        TKnownCase{"NotFinite", {{0, 0}, {10, 0}, {10, NAN}, {0, 10}}, 0, 0}),
     [](const auto &info) { return info.param.Name; });
 
 // Opening the touching tip of the C by a hair lets the outside into the pocket.

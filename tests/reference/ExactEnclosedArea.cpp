@@ -1,8 +1,8 @@
 #include "ExactEnclosedArea.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
-#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -313,6 +313,9 @@ private:
 TExactEnclosedArea::TExactEnclosedArea(const std::vector<double> &xs, const std::vector<double> &ys)
 {
     if (xs.size() != ys.size() || xs.size() < 3)
+        return;
+    const auto finite = [](double v) { return std::isfinite(v); };
+    if (!std::all_of(xs.begin(), xs.end(), finite) || !std::all_of(ys.begin(), ys.end(), finite))
         return;
     const std::vector<TEdge> edges = EdgesOf(xs, ys);
     TSlabDecomposition slabs(edges);

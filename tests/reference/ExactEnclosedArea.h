@@ -17,7 +17,8 @@
 // only touch at a point, and holes closed off by the edges count in full.
 //
 // Slow (quadratic in the edges, and more in the pieces) and meant for test polygons of up to a
-// few hundred corners.
+// few hundred corners. Lists of different length, of fewer than three corners or with a
+// coordinate that is not finite enclose nothing.
 class TExactEnclosedArea {
 public:
     TExactEnclosedArea(const std::vector<double> &xs, const std::vector<double> &ys);
