@@ -49,7 +49,7 @@ struct TAtEvent {};
 class TEdgeSweep {
 public:
     TEdgeSweep(const std::vector<TIntPoint> &corners, std::size_t crossingLimit)
-        : Corners(corners), Segments(SegmentsOf(corners)), Geometry(Segments),
+        : Corners(corners), Segments(SegmentsOf(corners)), Geometry(corners, Segments),
           CrossingLimit(crossingLimit), CrossingQueue(TLaterPoint{&Geometry}),
           Status(TStatusOrder{this}), Place(Segments.size()), LastPoint(Segments.size()),
           ThroughStamp(Segments.size(), 0)
@@ -127,13 +127,6 @@ private:
         return s < t;
     }
 
-    TArrangementPoint CornerPoint(std::uint32_t corner) const
-    {
-        const TIntPoint &p = Corners[corner];
-        return {static_cast<double>(p.X), static_cast<double>(p.Y), corner,
-                TArrangementPoint::NoSegment};
-    }
-
     // The next event point, the crossings queued for it taken off the queue and the corners
     // there passed; false when the sweep is through.
     bool NextEvent()
@@ -142,7 +135,7 @@ private:
         if (!cornerLeft && CrossingQueue.empty())
             return false;
         if (cornerLeft) {
-            Event = CornerPoint(CornerOrder[NextCorner]);
+            Event = Geometry.CornerPoint(CornerOrder[NextCorner]);
             if (!CrossingQueue.empty() && Geometry.Compare(CrossingQueue.top(), Event) < 0)
                 Event = CrossingQueue.top();
         } else {
@@ -156,7 +149,7 @@ private:
         CornersHere = 0;
         if (!Event.IsCrossing())
             for (; NextCorner < CornerOrder.size() &&
-                   Corners[CornerOrder[NextCorner]] == Event.GridPoint();
+                   Corners[CornerOrder[NextCorner]] == Geometry.GridPoint(Event);
                  ++NextCorner)
                 ++CornersHere;
         return true;
@@ -173,7 +166,7 @@ private:
         std::size_t ending = 0;
         for (auto it = first; it != last; ++it) {
             Pieces.emplace_back(LastPoint[*it], *it);
-            if (!Event.IsCrossing() && Segments[*it].B == Event.GridPoint())
+            if (!Event.IsCrossing() && Segments[*it].B == Geometry.GridPoint(Event))
                 ++ending;
             else
                 Continuing.push_back(*it);
@@ -187,7 +180,7 @@ private:
         const std::size_t passing = Continuing.size();
         if (!Event.IsCrossing())
             for (; NextStart < StartOrder.size() &&
-                   Segments[StartOrder[NextStart]].A == Event.GridPoint();
+                   Segments[StartOrder[NextStart]].A == Geometry.GridPoint(Event);
                  ++NextStart)
                 Continuing.push_back(StartOrder[NextStart]);
         const std::size_t starting = Continuing.size() - passing;

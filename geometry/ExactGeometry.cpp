@@ -4,7 +4,7 @@
 
 namespace {
 
-// A point as (X / W, Y / W) with W > 0: below 2^160 for X and Y, 2^107 for W.
+// A point as (X / W, Y / W) with W > 0: below 2^190 for X and Y, 2^127 for W.
 struct THomogeneous {
     TWideInt X;
     TWideInt Y;
@@ -38,12 +38,23 @@ TArrangementPoint TExactGeometry::Crossing(std::uint32_t s, std::uint32_t t) con
             static_cast<double>(ab.A.Y) + static_cast<double>(ab.B.Y - ab.A.Y) * along, s, t};
 }
 
+std::pair<long double, long double> TExactGeometry::PreciseCrossing(const TArrangementPoint &p) const
+{
+    const TSweepSegment &ab = Segments[p.First];
+    const TCrossingParameter parameter = ParameterOfCrossing(ab, Segments[p.Second]);
+    const long double along = static_cast<long double>(parameter.Numerator) /
+                              static_cast<long double>(parameter.Denominator);
+    return {static_cast<long double>(ab.A.X) + static_cast<long double>(ab.B.X - ab.A.X) * along,
+            static_cast<long double>(ab.A.Y) + static_cast<long double>(ab.B.Y - ab.A.Y) * along};
+}
+
 namespace {
 
-THomogeneous Exact(const TArrangementPoint &p, const std::vector<TSweepSegment> &segments)
+THomogeneous Exact(const TArrangementPoint &p, const std::vector<TIntPoint> &corners,
+                   const std::vector<TSweepSegment> &segments)
 {
     if (!p.IsCrossing()) {
-        const TIntPoint g = p.GridPoint();
+        const TIntPoint &g = corners[p.First];
         return {TWideInt(g.X), TWideInt(g.Y), TWideInt(1)};
     }
     const TSweepSegment &ab = segments[p.First];
@@ -58,13 +69,13 @@ THomogeneous Exact(const TArrangementPoint &p, const std::vector<TSweepSegment> 
 int TExactGeometry::ExactCompareCoordinate(const TArrangementPoint &p, const TArrangementPoint &q,
                                            bool x) const
 {
-    const THomogeneous a = Exact(p, Segments), b = Exact(q, Segments);
+    const THomogeneous a = Exact(p, Corners, Segments), b = Exact(q, Corners, Segments);
     return ((x ? a.X : a.Y) * b.W - (x ? b.X : b.Y) * a.W).Sign();
 }
 
 int TExactGeometry::ExactSide(const TSweepSegment &segment, const TArrangementPoint &p) const
 {
-    const THomogeneous h = Exact(p, Segments);
+    const THomogeneous h = Exact(p, Corners, Segments);
     const TWideInt dx(segment.B.X - segment.A.X), dy(segment.B.Y - segment.A.Y);
     return (dx * (h.Y - TWideInt(segment.A.Y) * h.W) - dy * (h.X - TWideInt(segment.A.X) * h.W))
         .Sign();

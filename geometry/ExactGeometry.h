@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 // A polygon edge on the grid, from the end the sweep meets first (Before) to the other.
@@ -16,8 +17,8 @@ struct TSweepSegment {
 };
 
 // A point where edges meet: a grid point (a corner) or the crossing of the insides of two
-// segments. X and Y are grid coordinates, exact for a grid point, within CrossingError of the
-// exact rational value for a crossing.
+// segments. X and Y are its grid coordinates rounded to doubles: within GridPointError of the
+// corner for a grid point, within CrossingError of the exact rational value for a crossing.
 struct TArrangementPoint {
     static constexpr std::uint32_t NoSegment = std::numeric_limits<std::uint32_t>::max();
 
@@ -28,10 +29,6 @@ struct TArrangementPoint {
     std::uint32_t Second;
 
     bool IsCrossing() const { return Second != NoSegment; }
-    TIntPoint GridPoint() const
-    {
-        return {static_cast<std::int64_t>(X), static_cast<std::int64_t>(Y)};
-    }
 };
 
 // Exact predicates on the points of the segments' arrangement. Each is first tried on the
@@ -39,11 +36,29 @@ struct TArrangementPoint {
 // arithmetic only when that cannot decide.
 class TExactGeometry {
 public:
-    // A crossing's coordinates, computed in double from exact integers, are off by less than
-    // this many grid steps (grid coordinates stay within [0, 2^52]).
-    static constexpr double CrossingError = 4.0;
+    // Grid coordinates stay within [0, 2^62]: a grid point rounded to doubles is off by at most
+    // half a double's ulp there, a crossing computed in doubles from exact integers by less
+    // than this many grid steps.
+    static constexpr double GridPointError = 512.0;
+    static constexpr double CrossingError = 8192.0;
 
-    explicit TExactGeometry(const std::vector<TSweepSegment> &segments) : Segments(segments) {}
+    TExactGeometry(const std::vector<TIntPoint> &corners, const std::vector<TSweepSegment> &segments)
+        : Corners(corners), Segments(segments)
+    {
+    }
+
+    TArrangementPoint CornerPoint(std::uint32_t corner) const
+    {
+        const TIntPoint &p = Corners[corner];
+        return {static_cast<double>(p.X), static_cast<double>(p.Y), corner,
+                TArrangementPoint::NoSegment};
+    }
+
+    // The corner of a grid point.
+    const TIntPoint &GridPoint(const TArrangementPoint &p) const { return Corners[p.First]; }
+
+    // A crossing's grid coordinates to within a grid step.
+    std::pair<long double, long double> PreciseCrossing(const TArrangementPoint &p) const;
 
     // Whether the insides of the two segments cross at a single point.
     bool InsidesCross(std::uint32_t s, std::uint32_t t) const
@@ -76,7 +91,7 @@ public:
     {
         const TSweepSegment &segment = Segments[s];
         if (!p.IsCrossing())
-            return Sign(Cross(segment.A, segment.B, p.GridPoint()));
+            return Sign(Cross(segment.A, segment.B, GridPoint(p)));
         if (s == p.First || s == p.Second)
             return 0;
         const double dx = static_cast<double>(segment.B.X - segment.A.X);
@@ -84,7 +99,7 @@ public:
         const double along = dx * (p.Y - static_cast<double>(segment.A.Y));
         const double across = dy * (p.X - static_cast<double>(segment.A.X));
         const double value = along - across;
-        const double bound = (std::abs(dx) + std::abs(dy)) * CrossingError +
+        const double bound = (std::abs(dx) + std::abs(dy)) * (CrossingError + GridPointError) +
                              RoundingBound * (std::abs(along) + std::abs(across));
         if (value > bound)
             return 1;
@@ -105,14 +120,16 @@ private:
 
     int CompareCoordinate(const TArrangementPoint &p, const TArrangementPoint &q, bool x) const
     {
+        if (!p.IsCrossing() && !q.IsCrossing()) {
+            const TIntPoint &a = GridPoint(p), &b = GridPoint(q);
+            return x ? Sign(a.X - b.X) : Sign(a.Y - b.Y);
+        }
         const double a = x ? p.X : p.Y, b = x ? q.X : q.Y;
-        const double error = (p.IsCrossing() + q.IsCrossing()) * CrossingError;
+        const double error = CrossingError + GridPointError;
         if (a < b - error)
             return -1;
         if (a > b + error)
             return 1;
-        if (error == 0.0)
-            return 0;
         return ExactCompareCoordinate(p, q, x);
     }
 
@@ -120,5 +137,6 @@ private:
                                bool x) const;
     int ExactSide(const TSweepSegment &segment, const TArrangementPoint &p) const;
 
+    const std::vector<TIntPoint> &Corners;
     const std::vector<TSweepSegment> &Segments;
 };

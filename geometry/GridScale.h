@@ -7,10 +7,10 @@
 #include <vector>
 
 // The corners on an integer grid over their own box: the step is the power of two that spans the
-// longer side of the box in fewer than 2^52 steps, the origin the box's lower corner rounded down
-// to a multiple of the step. Grid coordinates lie in [0, 2^52]. A coordinate whose own precision
-// is no finer than the step (any coordinate not far below the size of the box) lands on the grid
-// exactly, so that the grid polygon is the polygon itself wherever it lies.
+// longer side of the box in fewer than 2^62 steps, the origin the box's lower corner rounded down
+// to a multiple of the step. Grid coordinates lie in [0, 2^62]. A coordinate whose own precision
+// is no finer than the step (any coordinate down to about a thousandth of the size of the box)
+// lands on the grid exactly, so that the grid polygon is the polygon itself wherever it lies.
 class TGridScale {
 public:
     // False when the box of the corners has no extent, or none that is finite with a finite area.
@@ -35,10 +35,16 @@ public:
                 std::llround(std::ldexp(y - OriginY, -Exponent))};
     }
 
-    double XFromGrid(double gridX) const { return OriginX + std::ldexp(gridX, Exponent); }
-    double YFromGrid(double gridY) const { return OriginY + std::ldexp(gridY, Exponent); }
+    double XFromGrid(long double gridX) const
+    {
+        return static_cast<double>(OriginX + std::ldexp(gridX, Exponent));
+    }
+    double YFromGrid(long double gridY) const
+    {
+        return static_cast<double>(OriginY + std::ldexp(gridY, Exponent));
+    }
 
-    static constexpr int GridBits = 52;
+    static constexpr int GridBits = 62;
 
 private:
     int Exponent = 0;

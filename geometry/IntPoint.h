@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// A point on the integer grid of the polygon outline. Coordinates lie in [0, 2^52], so that
+// A point on the integer grid of the polygon outline. Coordinates lie in [0, 2^62], so that
 // differences and their cross products are exact in 128 bits.
 struct TIntPoint {
     std::int64_t X;

@@ -55,8 +55,10 @@ void AppendCornerCycle(const std::vector<double> &xs, const std::vector<double> 
 class TOutlineWriter {
 public:
     TOutlineWriter(const std::vector<double> &xs, const std::vector<double> &ys,
-                   const std::vector<TArrangementPoint> &points, const TGridScale &scale)
-        : Xs(xs), Ys(ys), Points(points), Scale(scale)
+                   const std::vector<TIntPoint> &corners, const TEdgeArrangement &arrangement,
+                   const TGridScale &scale)
+        : Xs(xs), Ys(ys), Points(arrangement.Points), Geometry(corners, arrangement.Segments),
+          Scale(scale)
     {
     }
 
@@ -102,13 +104,20 @@ private:
     void Append(std::uint32_t point, std::vector<double> &outXs, std::vector<double> &outYs) const
     {
         const TArrangementPoint &p = Points[point];
-        outXs.push_back(p.IsCrossing() ? Scale.XFromGrid(p.X) : Xs[p.First]);
-        outYs.push_back(p.IsCrossing() ? Scale.YFromGrid(p.Y) : Ys[p.First]);
+        if (!p.IsCrossing()) {
+            outXs.push_back(Xs[p.First]);
+            outYs.push_back(Ys[p.First]);
+            return;
+        }
+        const auto [x, y] = Geometry.PreciseCrossing(p);
+        outXs.push_back(Scale.XFromGrid(x));
+        outYs.push_back(Scale.YFromGrid(y));
     }
 
     const std::vector<double> &Xs;
     const std::vector<double> &Ys;
     const std::vector<TArrangementPoint> &Points;
+    const TExactGeometry Geometry;
     const TGridScale &Scale;
 };
 
@@ -176,9 +185,9 @@ TOutlineResult TracePolygonOutline(const std::vector<double> &xs, const std::vec
         AppendCornerCycle(xs, ys, RunsClockwise(corners), outXs, outYs);
         return TOutlineResult::Traced;
     }
-    const std::vector<std::vector<std::uint32_t>> boundaries = OuterBoundaries(arrangement);
+    const std::vector<std::vector<std::uint32_t>> boundaries = OuterBoundaries(corners, arrangement);
     if (boundaries.empty())
         return TOutlineResult::NotTraced;
-    TOutlineWriter(xs, ys, arrangement.Points, scale).Write(boundaries, outXs, outYs);
+    TOutlineWriter(xs, ys, corners, arrangement, scale).Write(boundaries, outXs, outYs);
     return TOutlineResult::Traced;
 }

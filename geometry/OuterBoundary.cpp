@@ -150,8 +150,9 @@ struct TBox {
 // The walks, and what they enclose, by exact predicates.
 class TEnclosure {
 public:
-    TEnclosure(const TEdgeArrangement &arrangement, const TWallGraph &graph)
-        : Points(arrangement.Points), Graph(graph), Geometry(arrangement.Segments)
+    TEnclosure(const std::vector<TIntPoint> &corners, const TEdgeArrangement &arrangement,
+               const TWallGraph &graph)
+        : Points(arrangement.Points), Graph(graph), Geometry(corners, arrangement.Segments)
     {
     }
 
@@ -165,7 +166,7 @@ public:
         for (const std::uint32_t p : walk.Points)
             box = {std::min(box.MinX, Points[p].X), std::min(box.MinY, Points[p].Y),
                    std::max(box.MaxX, Points[p].X), std::max(box.MaxY, Points[p].Y)};
-        const double margin = TExactGeometry::CrossingError;
+        const double margin = TExactGeometry::CrossingError + TExactGeometry::GridPointError;
         return {box.MinX - margin, box.MinY - margin, box.MaxX + margin, box.MaxY + margin};
     }
 
@@ -215,7 +216,8 @@ std::vector<TWalk> WithoutEnclosed(std::vector<TWalk> walks, const TEnclosure &e
 
 } // namespace
 
-std::vector<std::vector<std::uint32_t>> OuterBoundaries(const TEdgeArrangement &arrangement)
+std::vector<std::vector<std::uint32_t>> OuterBoundaries(const std::vector<TIntPoint> &corners,
+                                                        const TEdgeArrangement &arrangement)
 {
     TWallGraph graph(arrangement);
     // Points are in the order of Before: a group's first point is its leftmost, topmost of equals.
@@ -231,7 +233,7 @@ std::vector<std::vector<std::uint32_t>> OuterBoundaries(const TEdgeArrangement &
         walks.push_back(std::move(walk));
     }
     std::vector<std::vector<std::uint32_t>> boundaries;
-    for (TWalk &walk : WithoutEnclosed(std::move(walks), TEnclosure(arrangement, graph)))
+    for (TWalk &walk : WithoutEnclosed(std::move(walks), TEnclosure(corners, arrangement, graph)))
         boundaries.push_back(std::move(walk.Points));
     return boundaries;
 }

@@ -11,4 +11,5 @@
 // group's boundary is left out. Each boundary is closed, its first point repeated at its end; it
 // begins at its group's first point in the order of Before (the leftmost, the topmost of
 // equals). Exact: the walls cross nowhere, and directions and sides are taken from integers.
-std::vector<std::vector<std::uint32_t>> OuterBoundaries(const TEdgeArrangement &arrangement);
+std::vector<std::vector<std::uint32_t>> OuterBoundaries(const std::vector<TIntPoint> &corners,
+                                                        const TEdgeArrangement &arrangement);
