@@ -6,9 +6,10 @@
 // PolygonOutline and PolygonArea of the outline, held against the exact reference.
 //
 // The tolerance: the outline's corners are the polygon's own, exact; its crossings are exact
-// points rounded to doubles (or to the grid of the polygon's box, whose 2^52 steps are no
-// coarser than a double's ulp at the box's size), so each point moves by at most 2^-52 * S, S
-// the largest coordinate or box extent. Moving the outline's points by d changes its area by at
+// points rounded to doubles (or to a grid over the polygon's box no coarser than a double's ulp
+// at the box's size), so each point moves by at most 2^-52 * S, S the largest coordinate or box
+// extent. Nothing covers a corner moved across an edge: the outline must see every meeting of
+// the doubles as they are. Moving the outline's points by d changes its area by at
 // most d times its perimeter, and the perimeter is at most L, the length of all edges.
 // PolygonArea itself rounds each of its n terms (x0 + x1) * (y0 - y1), of size up to 2 S E, E the
 // box extent, and its running sum, which stays within 2 S E + L E. Together:
