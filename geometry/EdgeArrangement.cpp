@@ -73,12 +73,12 @@ public:
     TEdgeArrangement Run()
     {
         while (NextEvent()) {
-            if (Event.IsCrossing() && ++CrossingCount > CrossingLimit) {
+            HandleEvent();
+            if (CrossingCount > CrossingLimit) {
                 Result.TooManyCrossings = true;
                 Result.Simple = false;
                 break;
             }
-            HandleEvent();
         }
         Result.Segments = std::move(Segments);
         return std::move(Result);
@@ -178,6 +178,9 @@ private:
             Spare.push_back(Status.extract(it++));
         const auto above = last;
         const std::size_t passing = Continuing.size();
+        // Where k edges cross at one point, the sweep's work there is that of k - 1 crossings.
+        if (passing > 1)
+            CrossingCount += passing - 1;
         if (!Event.IsCrossing())
             for (; NextStart < StartOrder.size() &&
                    Segments[StartOrder[NextStart]].A == Geometry.GridPoint(Event);

@@ -32,6 +32,6 @@ struct TEdgeArrangement {
 };
 
 // One sweep over the edges (Bentley-Ottmann with exact predicates), in time of corners plus
-// crossings, times their logarithm. It stops as soon as it meets more than crossingLimit points
-// where edges cross.
+// crossings, times their logarithm. It stops as soon as it has met more than crossingLimit
+// crossings, k edges crossing at one point counting as k - 1.
 TEdgeArrangement ArrangeEdges(const std::vector<TIntPoint> &corners, std::size_t crossingLimit);

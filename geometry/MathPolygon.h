@@ -33,9 +33,10 @@ bool SegmentIntersection(double ax, double ay, double bx, double by, double cx, 
 bool PolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys,
                     std::vector<double> &outXs, std::vector<double> &outYs);
 
-// The most crossings of edges an outline is traced with: beyond, the work would hold the caller
-// for more than about a second and take more than a few hundred megabytes.
-constexpr std::size_t MaxOutlineCrossings = 2000000;
+// The most crossings of edges an outline is traced with (k edges crossing at one point count as
+// k - 1): beyond, the work would hold the caller for more than about a second and take more
+// than a few hundred megabytes.
+constexpr std::size_t MaxOutlineCrossings = 1500000;
 
 // How tracing an outline ended. A polygon whose edges cross one another more often than the
 // tracing takes on within its time and memory bound is not traced (TooManyCrossings); nothing
