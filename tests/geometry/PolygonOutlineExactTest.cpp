@@ -284,6 +284,38 @@ INSTANTIATE_TEST_SUITE_P(
                              {8, 5}, {2, 10}, {9, 6}})}),
     [](const auto &info) { return info.param.Name; });
 
+// Corners moved a hair off the edges of a lattice polygon. In the first, corner 2 lies 8e-17 off
+// the edge from corner 3 to 4, so that edges 2-3 and 3-4 bound a sliver that walls a pocket off;
+// with every near distance scaled up a thousandfold, reference, outline and raster agree.
+INSTANTIATE_TEST_SUITE_P(FoundBySweepOnTheExactRoad, PolygonOutlineExactTest,
+                         ::testing::Values(
+                             // Found on the exact sweep: area 3.471789782160273 where the exact
+                             // area is 3.5700000009269997
+                             TExactCase{"NearMeetingSeed1Round1648",
+                                        {{2.4762928606575074, 3.1762928606589216},
+                                         {2.0879528418844258, 3.3099410523571327},
+                                         {2.0999999999999996, 2.8},
+                                         {4.199999999999999, 4.8999999999999995},
+                                         {0, 0.7},
+                                         {2.8, 4.199999999999999},
+                                         {4.199999999999999, 0.7},
+                                         {4.199999999999999, 4.8999999999999995},
+                                         {3.140771469830717, 3.840771471244931}}},
+                             // Found on the exact sweep: area 491.13092360277733 where the exact
+                             // area is 488.9573400200476
+                             TExactCase{"NearMeetingSeed1Round1842",
+                                        {{31.95000000000001, 21.299999999999997},
+                                         {20.407246946571615, 1.7855061046206964},
+                                         {35.5, 0},
+                                         {21.299999999999997, 21.299999999999997},
+                                         {28.4, 14.2},
+                                         {35.5, 28.4},
+                                         {21.299999999999997, 0},
+                                         {14.2, 14.2},
+                                         {21.299999999999997, 0},
+                                         {7.1, 49.699999999999996}}}),
+                         [](const auto &info) { return info.param.Name; });
+
 // Triangles whose apex lies within a few steps of the rounding grid of the largest coordinate
 // off their base: the outline keeps the triangle's own area and turn.
 TEST(PolygonOutlineExact, ThinTrianglesKeepTheirArea)
