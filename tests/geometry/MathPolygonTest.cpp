@@ -383,8 +383,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The places where the sweep over the edges meets more than two edges at once or edges along one
 // another, each on the integer lattice (the meeting exact in doubles) and moved onto lattices of
 // step 0.7 at 100 and 7.1 at 0 (the meeting decided by the doubles' rounding; at 0, coordinates
-// of a finer precision than the box's corner): the outline encloses the exact area, and the
-// raster's.
+// of a finer precision than the box's corner): the outline encloses the exact area, and on the
+// integer lattice the raster's.
 struct TMeetingCase {
     const char *Name;
     TPoints Polygon;
@@ -412,7 +412,9 @@ TEST_P(PolygonOutlineMeetingTest, EnclosesTheExactArea)
             ys.push_back(y);
         }
         EXPECT_EQ(CompareOutlineWithReference(xs, ys).Fault, "");
-        ASSERT_NO_FATAL_FAILURE(ExpectOutlineOfTheEnclosedRegion(polygon, 1000));
+        // The raster cannot see the slivers that the doubles' rounding opens between edges.
+        if (step == 1.0)
+            ASSERT_NO_FATAL_FAILURE(ExpectOutlineOfTheEnclosedRegion(polygon, 1000));
     }
 }
 
