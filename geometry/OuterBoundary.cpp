@@ -83,22 +83,23 @@ public:
         return after != end ? *after : *begin;
     }
 
-    // Marks the points of the group of start, those joined to it by walls.
-    void MarkGroup(std::uint32_t start, std::vector<bool> &marked) const
+    // The group of each point: the group's first point, in point order.
+    std::vector<std::uint32_t> Groups() const
     {
-        std::vector<std::uint32_t> open{start};
-        marked[start] = true;
-        while (!open.empty()) {
-            const std::uint32_t point = open.back();
-            open.pop_back();
-            for (std::size_t k = First[point]; k < First[point + 1]; ++k) {
-                const std::uint32_t next = Target(Leaving[k]);
-                if (!marked[next]) {
-                    marked[next] = true;
-                    open.push_back(next);
-                }
-            }
+        std::vector<std::uint32_t> root(First.size() - 1);
+        std::iota(root.begin(), root.end(), 0);
+        auto find = [&](std::uint32_t p) {
+            while (root[p] != p)
+                p = root[p] = root[root[p]];
+            return p;
+        };
+        for (const TWall &wall : Walls) {
+            const std::uint32_t a = find(wall.From), b = find(wall.To);
+            root[std::max(a, b)] = std::min(a, b);
         }
+        for (std::uint32_t p = 0; p < root.size(); ++p)
+            root[p] = root[root[p]];
+        return root;
     }
 
 private:
@@ -221,12 +222,11 @@ std::vector<std::vector<std::uint32_t>> OuterBoundaries(const std::vector<TIntPo
 {
     TWallGraph graph(arrangement);
     // Points are in the order of Before: a group's first point is its leftmost, topmost of equals.
-    std::vector<bool> inGroupMet(arrangement.Points.size(), false);
+    const std::vector<std::uint32_t> group = graph.Groups();
     std::vector<TWalk> walks;
-    for (std::uint32_t p = 0; p < arrangement.Points.size(); ++p) {
-        if (inGroupMet[p] || !graph.HasWalls(p))
+    for (std::uint32_t p = 0; p < group.size(); ++p) {
+        if (group[p] != p || !graph.HasWalls(p))
             continue;
-        graph.MarkGroup(p, inGroupMet);
         TWalk walk = WalkAround(graph, p);
         if (walk.Points.empty())
             return {};

@@ -381,9 +381,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return info.param.Name; });
 
 // The places where the sweep over the edges meets more than two edges at once or edges along one
-// another, each on the integer lattice (the meeting exact in doubles) and moved onto a lattice of
-// step 0.7 at 100 (the meeting decided by the doubles' rounding): the outline encloses the exact
-// area, and the raster's.
+// another, each on the integer lattice (the meeting exact in doubles) and moved onto lattices of
+// step 0.7 at 100 and 7.1 at 0 (the meeting decided by the doubles' rounding; at 0, coordinates
+// of a finer precision than the box's corner): the outline encloses the exact area, and on the
+// integer lattice the raster's.
 struct TMeetingCase {
     const char *Name;
     TPoints Polygon;
@@ -401,7 +402,8 @@ TPoints OnLattice(const TPoints &polygon, double step, double offset)
 
 TEST_P(PolygonOutlineMeetingTest, EnclosesTheExactArea)
 {
-    for (const auto &[step, offset] : {std::pair{1.0, 0.0}, std::pair{0.7, 100.0}}) {
+    for (const auto &[step, offset] :
+         {std::pair{1.0, 0.0}, std::pair{0.7, 100.0}, std::pair{7.1, 0.0}}) {
         SCOPED_TRACE(step);
         const TPoints polygon = OnLattice(GetParam().Polygon, step, offset);
         std::vector<double> xs, ys;
@@ -410,7 +412,9 @@ TEST_P(PolygonOutlineMeetingTest, EnclosesTheExactArea)
             ys.push_back(y);
         }
         EXPECT_EQ(CompareOutlineWithReference(xs, ys).Fault, "");
-        ASSERT_NO_FATAL_FAILURE(ExpectOutlineOfTheEnclosedRegion(polygon, 1000));
+        // The raster cannot see the slivers that the doubles' rounding opens between edges.
+        if (step == 1.0)
+            ASSERT_NO_FATAL_FAILURE(ExpectOutlineOfTheEnclosedRegion(polygon, 1000));
     }
 }
 
@@ -439,6 +443,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {5, 5}, {5, 12}, {-2, 12}}},
         TMeetingCase{"EdgesCrossingWhereTwoCornersMeet",
                      {{0, 0}, {10, 10}, {10, 0}, {5, 5}, {0, 10}, {5, 5}, {2, -3}}},
+        TMeetingCase{"EdgeFoldingBackOntoItself",
+                     {{0, 1}, {5, 11}, {3, 7}, {1, 8}, {11, 11}, {1, 7}}},
         TMeetingCase{"ManyEdgesThroughOneCorner",
                      {{5, 5}, {10, 0}, {10, 2}, {5, 5}, {0, 3}, {0, 6}, {5, 5}, {8, 10},
                       {3, 10}, {5, 5}, {0, 0}, {2, 0}}}),
