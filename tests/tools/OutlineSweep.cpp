@@ -1,9 +1,11 @@
 // The polygon outline against the exact reference on thousands of random polygons: lattice
-// polygons, thin triangles and corners moved to within a hair of an edge. Prints every polygon
+// polygons, thin triangles, scattered corners (ten pixels far from the origin, a hundred with
+// many crossings) and corners moved to within a hair of an edge. Prints every polygon
 // whose outline differs from the reference as a row for the table in
 // tests/geometry/PolygonOutlineExactTest.cpp, and the counts per kind.
 //
-//   outline_sweep [--seed N] [--rounds N] [--kind lattice|triangle|near|all] [--above R]
+//   outline_sweep [--seed N] [--rounds N] [--above R]
+//                 [--kind lattice|triangle|scattered|near|all]
 //
 // The same seed gives the same polygons. With --above, only the polygons whose area differs by
 // more than R of the exact area are printed (all are counted), to tell rounding from wrong
@@ -50,6 +52,18 @@ public:
             polygon.LatticeCorners.emplace_back(i, j);
             polygon.Xs.push_back(step * i + offset);
             polygon.Ys.push_back(step * j + offset);
+        }
+        return polygon;
+    }
+
+    // Corners anywhere in a square of the given size, moved by the offset.
+    TPolygon Scattered(int corners, double size, double offset)
+    {
+        std::uniform_real_distribution<double> coordinate(0, size);
+        TPolygon polygon;
+        for (int k = 0; k < corners; ++k) {
+            polygon.Xs.push_back(coordinate(Generator) + offset);
+            polygon.Ys.push_back(coordinate(Generator) + offset);
         }
         return polygon;
     }
@@ -193,6 +207,20 @@ void SweepTriangles(unsigned seed, int rounds, TTally &tally)
     }
 }
 
+// Self-crossing polygons of ten pixels, far from the origin, and of a hundred with many crossings.
+void SweepScattered(unsigned seed, int rounds, TTally &tally)
+{
+    TRandomPolygons random(seed);
+    std::uniform_int_distribution<int> few(5, 20), many(30, 60);
+    const double offsets[] = {0, 1e5, 1e6};
+    for (int round = 0; round < rounds; ++round) {
+        const TPolygon polygon =
+            round % 4 == 3 ? random.Scattered(many(random.Generator), 100, 0)
+                           : random.Scattered(few(random.Generator), 10, offsets[round % 4]);
+        Check(polygon, CaseName("Scattered", seed, round), tally);
+    }
+}
+
 void SweepNearMeetings(unsigned seed, int rounds, TTally &tally)
 {
     TRandomPolygons random(seed);
@@ -236,10 +264,11 @@ int main(int argc, char **argv)
 {
     TOptions options;
     if (!ReadOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: %s [--seed N] [--rounds N] [--kind lattice|triangle|near|all] "
-                     "[--above R]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s [--seed N] [--rounds N] [--kind lattice|triangle|scattered|near|all] "
+            "[--above R]\n",
+            argv[0]);
         return 2;
     }
     std::vector<TTally> tallies;
@@ -249,6 +278,10 @@ int main(int argc, char **argv)
     if (all || options.Kind == "triangle") {
         tallies.push_back({"thin triangles"});
         SweepTriangles(options.Seed, options.Rounds * 4, tallies.back());
+    }
+    if (all || options.Kind == "scattered") {
+        tallies.push_back({"scattered corners"});
+        SweepScattered(options.Seed, options.Rounds * 2, tallies.back());
     }
     if (all || options.Kind == "near") {
         tallies.push_back({"corners moved near an edge"});
