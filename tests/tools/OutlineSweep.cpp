@@ -13,6 +13,7 @@
 
 #include "OutlineAgainstReference.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -255,7 +256,9 @@ bool ReadOptions(int argc, char **argv, TOptions &options)
         else
             return false;
     }
-    return argc % 2 == 1;
+    const std::string kinds[] = {"lattice", "triangle", "scattered", "near", "all"};
+    return argc % 2 == 1 &&
+           std::find(std::begin(kinds), std::end(kinds), options.Kind) != std::end(kinds);
 }
 
 } // namespace
