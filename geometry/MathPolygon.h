@@ -36,7 +36,7 @@ bool PolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys
 // The most crossings of edges an outline is traced with (k edges crossing at one point count as
 // k - 1): beyond, the work would hold the caller for more than about a second and take more
 // than a few hundred megabytes.
-constexpr std::size_t MaxOutlineCrossings = 1500000;
+constexpr std::size_t MaxOutlineCrossings = 1000000;
 
 // How tracing an outline ended. A polygon whose edges cross one another more often than the
 // tracing takes on within its time and memory bound is not traced (TooManyCrossings); nothing
