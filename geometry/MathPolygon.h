@@ -34,7 +34,7 @@ bool PolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys
                     std::vector<double> &outXs, std::vector<double> &outYs);
 
 // The most crossings of edges an outline is traced with (k edges crossing at one point count as
-// k - 1): up to it an outline takes at most about a second and a few tens of megabytes, beyond
+// k - 1): up to it an outline takes at most about a second and under a hundred megabytes, beyond
 // it the work would grow with the crossings, some n^2 / 9 for n random corners.
 constexpr std::size_t MaxOutlineCrossings = 1000000;
 
