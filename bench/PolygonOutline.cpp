@@ -1,5 +1,6 @@
 // Outline and area of large traced outlines (simple staircase polygons of about 100,000
-// corners, as the magic wand produces them for a ragged region) and of random polygons whose
+// corners, as the magic wand produces them for a ragged region), of simple polygons whose long
+// edges crowd one another (a fan round one point, a tight zigzag) and of random polygons whose
 // edges cross one another many times.
 #include "geometry/MagicWandRegion.h"
 #include "geometry/MathPolygon.h"
@@ -112,6 +113,32 @@ TPolygon TracedComb(int bands)
     return polygon;
 }
 
+// A star of corners round one point, every second one at distance 1 from it and the others at
+// distance 1000: all the long edges pass close by the centre.
+TPolygon Fan(int corners)
+{
+    TPolygon polygon;
+    for (int k = 0; k < corners; ++k) {
+        const double angle = 2 * std::numbers::pi * k / corners;
+        const double radius = k % 2 ? 1.0 : 1000.0;
+        polygon.Add(3000 + radius * std::cos(angle), 2000 + radius * std::sin(angle));
+    }
+    return polygon;
+}
+
+// Edges 1000 px long running up and down, their corners 0.04 px apart, closed by a base line
+// below them.
+TPolygon Zigzag(int corners)
+{
+    TPolygon polygon;
+    const int teeth = corners - 2;
+    for (int i = 0; i < teeth; ++i)
+        polygon.Add(100 + 0.04 * i, i % 2 ? 100.0 : 1100.0);
+    polygon.Add(100 + 0.04 * (teeth - 1), 1200);
+    polygon.Add(100, 1200);
+    return polygon;
+}
+
 // Corners spread at random over a 6000 x 4000 picture, joined in the order drawn: nearly every
 // edge crosses a good share of the others.
 TPolygon RandomSelfCrossing(int corners)
@@ -191,6 +218,16 @@ void BM_OutlineTracedComb(benchmark::State &state)
     MeasureOutline(state, TracedComb(static_cast<int>(state.range(0))));
 }
 
+void BM_OutlineFan(benchmark::State &state)
+{
+    MeasureOutline(state, Fan(static_cast<int>(state.range(0))));
+}
+
+void BM_OutlineZigzag(benchmark::State &state)
+{
+    MeasureOutline(state, Zigzag(static_cast<int>(state.range(0))));
+}
+
 void BM_OutlineRandomSelfCrossing(benchmark::State &state)
 {
     const TPolygon polygon = RandomSelfCrossing(static_cast<int>(state.range(0)));
@@ -202,6 +239,9 @@ BENCHMARK(BM_OutlineRaggedColumns)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutlineRaggedColumnsOneCornerAcross)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutlineWobblyDisc)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutlineTracedComb)->Arg(14)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineRaggedColumns)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineFan)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineZigzag)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutlineRandomSelfCrossing)
     ->Arg(500)
     ->Arg(1000)

@@ -1,54 +1,37 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
-// A point on the integer grid to which the polygon outline snaps its coordinates. Coordinates
-// stay below 2^28 in magnitude, so differences and their cross products are exact in 64 bits.
+// A point on the integer grid of the polygon outline. Coordinates lie in [0, 2^62], so that
+// differences and their cross products are exact in 128 bits.
 struct TIntPoint {
     std::int64_t X;
     std::int64_t Y;
     bool operator==(const TIntPoint &other) const = default;
 };
 
-struct TIntSegment {
-    TIntPoint A;
-    TIntPoint B;
-};
+// Left to right, top to bottom among equals: the order in which the sweep meets points.
+inline bool Before(const TIntPoint &a, const TIntPoint &b)
+{
+    return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+}
+
+// The cross product of the directions (aX, aY) and (bX, bY): positive when b turns clockwise on
+// the screen (y down) from a, 0 when they are parallel.
+inline __int128 CrossOfDirections(std::int64_t aX, std::int64_t aY, std::int64_t bX,
+                                  std::int64_t bY)
+{
+    return static_cast<__int128>(aX) * bY - static_cast<__int128>(aY) * bX;
+}
 
 // Twice the signed area of the triangle a, b, c: positive when c lies to the right of a -> b on
 // the screen (y down), 0 when the three lie on one line.
-inline std::int64_t Cross(const TIntPoint &a, const TIntPoint &b, const TIntPoint &c)
+inline __int128 Cross(const TIntPoint &a, const TIntPoint &b, const TIntPoint &c)
 {
-    return (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
+    return CrossOfDirections(b.X - a.X, b.Y - a.Y, c.X - a.X, c.Y - a.Y);
 }
 
-// Whether p lies in the box spanned by a and b (its edges included).
-inline bool WithinBox(const TIntPoint &a, const TIntPoint &b, const TIntPoint &p)
-{
-    return std::min(a.X, b.X) <= p.X && p.X <= std::max(a.X, b.X) && std::min(a.Y, b.Y) <= p.Y &&
-           p.Y <= std::max(a.Y, b.Y);
-}
-
-// Whether p lies on the closed segment a-b.
-inline bool OnSegment(const TIntPoint &a, const TIntPoint &b, const TIntPoint &p)
-{
-    return Cross(a, b, p) == 0 && WithinBox(a, b, p);
-}
-
-inline int Sign(std::int64_t value)
+template <typename T> int Sign(T value)
 {
     return (value > 0) - (value < 0);
-}
-
-// Whether the closed segments a-b and c-d have a point in common.
-inline bool SegmentsMeet(const TIntPoint &a, const TIntPoint &b, const TIntPoint &c,
-                         const TIntPoint &d)
-{
-    const int abc = Sign(Cross(a, b, c)), abd = Sign(Cross(a, b, d));
-    const int cda = Sign(Cross(c, d, a)), cdb = Sign(Cross(c, d, b));
-    if (abc * abd < 0 && cda * cdb < 0)
-        return true;
-    return (abc == 0 && WithinBox(a, b, c)) || (abd == 0 && WithinBox(a, b, d)) ||
-           (cda == 0 && WithinBox(c, d, a)) || (cdb == 0 && WithinBox(c, d, b));
 }

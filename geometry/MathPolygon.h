@@ -21,9 +21,10 @@ bool SegmentIntersection(double ax, double ay, double bx, double by, double cx, 
 // boundary of the region the polygon covers with a winding number other than 0, together with
 // everything that region closes off, so that every part enclosed counts once and holes count
 // in full. Appended to outXs/outYs (not cleared), counterclockwise on the screen, from the
-// leftmost corner on it (the first in corner order of equals) back to that corner. Corners keep
-// their own coordinates; crossings are snapped to a grid whose step is at most 2^-26 of the
-// largest coordinate.
+// leftmost corner on it (the first in corner order of equals) back to that corner. Exact on a grid
+// of 2^62 steps over the polygon's own box, to which only coordinates of a finer precision than
+// that are rounded: corners keep their own coordinates, crossings are computed exactly and
+// rounded to doubles.
 // Parts of zero width (spikes, edges run there and back) enclose nothing. Pieces joined to the
 // rest only along such parts follow the first, each reached from the start point and left back
 // to it along one straight step. False, with the lists untouched, when the lists differ in
@@ -33,6 +34,11 @@ bool SegmentIntersection(double ax, double ay, double bx, double by, double cx, 
 // rounding of its own sum). So PolygonArea of a traced outline is always positive.
 bool PolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys,
                     std::vector<double> &outXs, std::vector<double> &outYs);
+
+// The most crossings of edges an outline is traced with (k edges crossing at one point count as
+// k - 1): up to it an outline takes at most about a second and under a hundred megabytes, beyond
+// it the work would grow with the crossings, some n^2 / 9 for n random corners.
+constexpr std::size_t MaxOutlineCrossings = 1000000;
 
 // How tracing an outline ended. A polygon whose edges cross one another more often than the
 // tracing takes on within its time and memory bound is not traced (TooManyCrossings); nothing

@@ -1,6 +1,7 @@
 #include "geometry/MathPolygon.h"
 
 #include "EnclosedAreaRaster.h"
+#include "OutlineAgainstReference.h"
 
 #include <gtest/gtest.h>
 
@@ -378,6 +379,101 @@ INSTANTIATE_TEST_SUITE_P(
         TEnclosedCase{"SpiralClosedAcrossItsTurns", Spiral(3.5, 40), NAN},
         TEnclosedCase{"SpiralBand", SpiralBand(3, 36), NAN}),
     [](const auto &info) { return info.param.Name; });
+
+// The places where the sweep over the edges meets more than two edges at once or edges along one
+// another, each on the integer lattice (the meeting exact in doubles) and moved onto lattices of
+// step 0.7 at 100 and 7.1 at 0 (the meeting decided by the doubles' rounding; at 0, coordinates
+// of a finer precision than the box's corner): the outline encloses the exact area, and on the
+// integer lattice the raster's.
+struct TMeetingCase {
+    const char *Name;
+    TPoints Polygon;
+};
+
+class PolygonOutlineMeetingTest : public ::testing::TestWithParam<TMeetingCase> {};
+
+TPoints OnLattice(const TPoints &polygon, double step, double offset)
+{
+    TPoints moved;
+    for (const auto &[x, y] : polygon)
+        moved.emplace_back(step * x + offset, step * y + offset);
+    return moved;
+}
+
+TEST_P(PolygonOutlineMeetingTest, EnclosesTheExactArea)
+{
+    for (const auto &[step, offset] :
+         {std::pair{1.0, 0.0}, std::pair{0.7, 100.0}, std::pair{7.1, 0.0}}) {
+        SCOPED_TRACE(step);
+        const TPoints polygon = OnLattice(GetParam().Polygon, step, offset);
+        std::vector<double> xs, ys;
+        for (const auto &[x, y] : polygon) {
+            xs.push_back(x);
+            ys.push_back(y);
+        }
+        EXPECT_EQ(CompareOutlineWithReference(xs, ys).Fault, "");
+        // The raster cannot see the slivers that the doubles' rounding opens between edges.
+        if (step == 1.0)
+            ASSERT_NO_FATAL_FAILURE(ExpectOutlineOfTheEnclosedRegion(polygon, 1000));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meetings, PolygonOutlineMeetingTest,
+    ::testing::Values(
+        TMeetingCase{"VerticalEdgesCrossingAndOverlapping",
+                     {{0, 0}, {0, 10}, {4, 10}, {4, -2}, {8, -2}, {8, 6}, {-3, 6}, {-3, 3},
+                      {4, 3}, {4, 8}, {10, 8}, {10, 0}}},
+        TMeetingCase{"VerticalEdgesOnOneLineBothWays",
+                     {{0, 0}, {0, 10}, {6, 10}, {6, 2}, {3, 2}, {3, 8}, {3, 4}, {9, 4}, {9, 0}}},
+        TMeetingCase{"CollinearEdgesOverlappingInTheSameDirection",
+                     {{0, 0}, {10, 0}, {10, 4}, {2, 4}, {2, 0}, {8, 0}, {8, -3}, {0, -3}}},
+        TMeetingCase{"CollinearEdgesOverlappingBothWays",
+                     {{0, 0}, {12, 0}, {12, 5}, {3, 5}, {3, 0}, {9, 0}, {9, -4}, {5, -4},
+                      {5, 0}, {0, 5}}},
+        TMeetingCase{"ThreeEdgesCrossingAtALatticePoint",
+                     {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 5}, {10, 5}}},
+        TMeetingCase{"ThreeEdgesCrossingBetweenLatticePoints",
+                     {{0, 0}, {2, 2}, {0, 2}, {1, 0}, {0, 1}, {2, 0}}},
+        TMeetingCase{"CornerOnAVerticalEdge",
+                     {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {5, 5}, {0, 5}, {-5, 8}, {-5, 0}}},
+        TMeetingCase{"CornerOnAnotherEdgesInside",
+                     {{0, 0}, {10, 0}, {5, 5}, {10, 10}, {0, 10}, {5, 0}, {5, -5}, {0, -5}}},
+        TMeetingCase{"EdgesCrossingAtACorner",
+                     {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {5, 5}, {5, 12}, {-2, 12}}},
+        TMeetingCase{"EdgesCrossingWhereTwoCornersMeet",
+                     {{0, 0}, {10, 10}, {10, 0}, {5, 5}, {0, 10}, {5, 5}, {2, -3}}},
+        TMeetingCase{"EdgeFoldingBackOntoItself",
+                     {{0, 1}, {5, 11}, {3, 7}, {1, 8}, {11, 11}, {1, 7}}},
+        TMeetingCase{"ManyEdgesThroughOneCorner",
+                     {{5, 5}, {10, 0}, {10, 2}, {5, 5}, {0, 3}, {0, 6}, {5, 5}, {8, 10},
+                      {3, 10}, {5, 5}, {0, 0}, {2, 0}}}),
+    [](const auto &info) { return info.param.Name; });
+
+// A grid of crossing zigzags, each of the rows crossing each of the columns: beyond the bound the
+// outline is not traced and nothing is appended; the work stops at the bound.
+TEST(PolygonOutline, TooManyCrossingsTraceNothing)
+{
+    const int lines = 1500;
+    std::vector<double> xs, ys;
+    for (int k = 0; k < lines; ++k) {
+        xs.push_back(k % 2 ? 0 : lines);
+        ys.push_back(k + 0.5);
+        xs.push_back(k % 2 ? lines : 0);
+        ys.push_back(k + 0.5);
+    }
+    for (int k = 0; k < lines; ++k) {
+        xs.push_back(k + 0.25);
+        ys.push_back(k % 2 ? 0 : lines);
+        xs.push_back(k + 0.25);
+        ys.push_back(k % 2 ? lines : 0);
+    }
+    ASSERT_GT(static_cast<double>(lines) * lines, MaxOutlineCrossings);
+    std::vector<double> outXs{7}, outYs{8};
+    EXPECT_EQ(TracePolygonOutline(xs, ys, outXs, outYs), TOutlineResult::TooManyCrossings);
+    EXPECT_EQ(outXs, std::vector<double>{7});
+    EXPECT_EQ(outYs, std::vector<double>{8});
+}
 
 TEST(PolygonOutline, RandomPolygonsOnAGridMeasureTheEnclosedRegion)
 {
