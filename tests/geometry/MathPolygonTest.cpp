@@ -468,7 +468,7 @@ TEST(PolygonOutline, TooManyCrossingsTraceNothing)
         xs.push_back(k + 0.25);
         ys.push_back(k % 2 ? lines : 0);
     }
-    ASSERT_GT(static_cast<double>(lines) * lines, MaxOutlineCrossings);
+    ASSERT_GT(static_cast<double>(lines) * lines, OutlineCrossingLimit);
     std::vector<double> outXs{7}, outYs{8};
     EXPECT_EQ(TracePolygonOutline(xs, ys, outXs, outYs), TOutlineResult::TooManyCrossings);
     EXPECT_EQ(outXs, std::vector<double>{7});
