@@ -22,15 +22,16 @@ bool IsUsableInput(const std::vector<double> &xs, const std::vector<double> &ys)
     return true;
 }
 
-// Whether the corners run clockwise on the screen (exact on the grid).
+// Whether the corners run clockwise on the screen (exact on the grid). The sum runs modulo
+// 2^128, where its partial sums may wrap; the whole, twice the area, stays below 2^126.
 bool RunsClockwise(const TRing &corners)
 {
-    __int128 twiceArea = 0;
+    unsigned __int128 twiceArea = 0;
     for (size_t i = 0, n = corners.size(); i < n; ++i) {
         const TIntPoint &a = corners[i], &b = corners[(i + 1) % n];
-        twiceArea += static_cast<__int128>(a.X) * b.Y - static_cast<__int128>(b.X) * a.Y;
+        twiceArea += static_cast<unsigned __int128>(Cross({0, 0}, a, b));
     }
-    return twiceArea > 0;
+    return static_cast<__int128>(twiceArea) > 0;
 }
 
 // A simple polygon is its own outline: its corners from the leftmost (the first of equals),
