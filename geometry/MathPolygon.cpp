@@ -175,7 +175,7 @@ TOutlineResult TraceOutline(const std::vector<double> &xs, const std::vector<dou
     corners.reserve(xs.size());
     for (size_t i = 0; i < xs.size(); ++i)
         corners.push_back(scale.ToGrid(xs[i], ys[i]));
-    const TEdgeArrangement arrangement = ArrangeEdges(corners, MaxOutlineCrossings);
+    const TEdgeArrangement arrangement = ArrangeEdges(corners, OutlineCrossingLimit);
     if (arrangement.TooManyCrossings)
         return TOutlineResult::TooManyCrossings;
     if (arrangement.Simple) {

@@ -35,18 +35,14 @@ bool SegmentIntersection(double ax, double ay, double bx, double by, double cx, 
 bool PolygonOutline(const std::vector<double> &xs, const std::vector<double> &ys,
                     std::vector<double> &outXs, std::vector<double> &outYs);
 
-// The most crossings of edges an outline is traced with (k edges crossing at one point count as
-// k - 1): up to it an outline takes at most about a second and under a hundred megabytes, beyond
-// it the work would grow with the crossings, some n^2 / 9 for n random corners.
-constexpr std::size_t MaxOutlineCrossings = 1000000;
-
 // How tracing an outline ended. A polygon whose edges cross one another more often than the
 // tracing takes on within its time and memory bound is not traced (TooManyCrossings); nothing
 // is appended then.
 enum class TOutlineResult { Traced, NotTraced, TooManyCrossings };
 
-// The bound: the most pairs of edges crossing one another (found on the tracing grid) with which
-// an outline is still traced, in about a second and some tens of megabytes.
+// The most crossings of edges an outline is traced with (k edges crossing at one point count as
+// k - 1): up to it an outline takes at most about a second and under a hundred megabytes, beyond
+// it the work would grow with the crossings, some n^2 / 9 for n random corners.
 constexpr std::size_t OutlineCrossingLimit = 1'000'000;
 
 // PolygonOutline, telling why no outline was traced.

@@ -413,8 +413,9 @@ TEST_P(PolygonOutlineMeetingTest, EnclosesTheExactArea)
         }
         EXPECT_EQ(CompareOutlineWithReference(xs, ys).Fault, "");
         // The raster cannot see the slivers that the doubles' rounding opens between edges.
-        if (step == 1.0)
+        if (step == 1.0) {
             ASSERT_NO_FATAL_FAILURE(ExpectOutlineOfTheEnclosedRegion(polygon, 1000));
+        }
     }
 }
 
@@ -468,7 +469,7 @@ TEST(PolygonOutline, TooManyCrossingsTraceNothing)
         xs.push_back(k + 0.25);
         ys.push_back(k % 2 ? lines : 0);
     }
-    ASSERT_GT(static_cast<double>(lines) * lines, MaxOutlineCrossings);
+    ASSERT_GT(static_cast<double>(lines) * lines, OutlineCrossingLimit);
     std::vector<double> outXs{7}, outYs{8};
     EXPECT_EQ(TracePolygonOutline(xs, ys, outXs, outYs), TOutlineResult::TooManyCrossings);
     EXPECT_EQ(outXs, std::vector<double>{7});
