@@ -4,6 +4,7 @@
 #include "document/KuVectorDrawJson.h"
 #include "foundation/Brevix.h"
 #include "foundation/DrawingCalibration.h"
+#include "geometry/OutlineCrossingBudget.h"
 #include "objects/KuVectorObject.h"
 #include "platform/Translation.h"
 
@@ -84,6 +85,9 @@ void TKuVectorDraw::PasteObjects(const TJSONObject &root)
                                        RequireNumber(root, "ImageDistance"),
                                        RequireNumber(root, "RealDistance")};
     const rapidjson::Value &elements = RequireArray(root, "VectorObjects");
+    // The polygons of one paste are measured within the time of one polygon at the limit; each
+    // is measured twice, where it is read and where it is moved to.
+    const TOutlineCrossingBudget outlineBudget(2 * OutlineCrossingLimit);
     const double dx = pasteStepX * PasteCount;
     const double dy = pasteStepY * PasteCount;
     m_allHitTestOn = false;

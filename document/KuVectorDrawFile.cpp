@@ -6,6 +6,7 @@
 #include "document/Scale.h"
 #include "foundation/Brevix.h"
 #include "foundation/DrawingCalibration.h"
+#include "geometry/OutlineCrossingBudget.h"
 #include "objects/KuVectorObject.h"
 #include "platform/ModalInteraction.h"
 #include "platform/NumberText.h"
@@ -223,6 +224,8 @@ void TKuVectorDraw::ReadObjects(const TJSONObject &root)
 {
     const rapidjson::Value &elements = RequireArray(root, "VectorObjects");
     m_held->Reserve(elements.Size());
+    // The polygons of one file are measured within the time of one polygon at the limit.
+    const TOutlineCrossingBudget outlineBudget;
     for (const rapidjson::Value &element : elements.GetArray()) {
         TKuVectorObject *object = ReadListElement(element, root);
         if (object == nullptr)

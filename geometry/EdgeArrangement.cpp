@@ -81,6 +81,7 @@ public:
             }
         }
         Result.Segments = std::move(Segments);
+        Result.Crossings = CrossingCount;
         return std::move(Result);
     }
 

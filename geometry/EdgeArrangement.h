@@ -24,6 +24,8 @@ struct TEdgeArrangement {
     bool Simple = false;
     // More crossings than the limit: the sweep stopped there and the rest is incomplete.
     bool TooManyCrossings = false;
+    // The crossings met, k edges crossing at one point counting as k - 1.
+    std::size_t Crossings = 0;
     // The edges of non-zero length.
     std::vector<TSweepSegment> Segments;
     // The corners and the crossings, each point once, in the order of Before.

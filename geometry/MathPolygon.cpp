@@ -5,6 +5,7 @@
 #include "geometry/GridScale.h"
 #include "geometry/IntPoint.h"
 #include "geometry/OuterBoundary.h"
+#include "geometry/OutlineCrossingBudget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,7 +176,9 @@ TOutlineResult TraceOutline(const std::vector<double> &xs, const std::vector<dou
     corners.reserve(xs.size());
     for (size_t i = 0; i < xs.size(); ++i)
         corners.push_back(scale.ToGrid(xs[i], ys[i]));
-    const TEdgeArrangement arrangement = ArrangeEdges(corners, OutlineCrossingLimit);
+    const TEdgeArrangement arrangement =
+        ArrangeEdges(corners, TOutlineCrossingBudget::Available(OutlineCrossingLimit));
+    TOutlineCrossingBudget::Spend(arrangement.Crossings);
     if (arrangement.TooManyCrossings)
         return TOutlineResult::TooManyCrossings;
     if (arrangement.Simple) {

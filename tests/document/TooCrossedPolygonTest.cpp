@@ -14,15 +14,20 @@ namespace {
 
 const std::size_t StarCorners = CrossingStarCornersBeyond(OutlineCrossingLimit);
 
-std::string StarPoints()
+std::string StarPointsOf(std::size_t corners)
 {
     std::string points;
-    for (const auto &[x, y] : CrossingStar(StarCorners)) {
+    for (const auto &[x, y] : CrossingStar(corners)) {
         if (!points.empty())
             points += ',';
         points += Point(x, y);
     }
     return points;
+}
+
+std::string StarPoints()
+{
+    return StarPointsOf(StarCorners);
 }
 
 std::string StarElement(const std::string &type, const std::string &extra = std::string())
@@ -109,6 +114,22 @@ TEST_F(TooCrossedPolygonTest, PolygonsOfTheDocumentBeforeTheLoadAreNotNamedAgain
     EXPECT_EQ(ReportedCodes(), QStringList{QStringLiteral("#1105")});
 }
 
+// Stars of about 0.6 times the limit's crossings each: one file traces no more than the limit
+// in all, so that many polygons hold the window no longer than one at the limit.
+TEST_F(TooCrossedPolygonTest, PolygonsOfOneFileShareOneLimit)
+{
+    const std::size_t corners = CrossingStarCornersBeyond(OutlineCrossingLimit * 6 / 10);
+    const std::string star = Element("Polygon", StarPointsOf(corners), TurnAndRotationAt(600, 50));
+    ASSERT_TRUE(Load(FileText(star + "," + star + "," + star + "," + Triangle())));
+    ASSERT_EQ(draw.GetObjectCount(), 4);
+    EXPECT_FALSE(PolygonAt(0)->HasTooManyCrossings());
+    EXPECT_GT(PolygonAt(0)->GetArea(), 0);
+    EXPECT_TRUE(PolygonAt(1)->HasTooManyCrossings());
+    EXPECT_TRUE(PolygonAt(2)->HasTooManyCrossings());
+    EXPECT_DOUBLE_EQ(PolygonAt(3)->GetArea(), 1800);
+    EXPECT_EQ(ReportedCodes(), QStringList{QStringLiteral("#1105")});
+}
+
 class TooCrossedPastedPolygonTest : public TooCrossedPolygonTest {
 protected:
     TooCrossedPastedPolygonTest() { QGuiApplication::clipboard()->clear(); }
@@ -146,6 +167,21 @@ TEST_F(TooCrossedPastedPolygonTest, CopiedPolygonIsNamedAgainWhenPasted)
     EXPECT_EQ(ReportedCodes(), (QStringList{QStringLiteral("#1105"), QStringLiteral("#1105")}));
     EXPECT_TRUE(PolygonAt(2)->HasTooManyCrossings());
     EXPECT_DOUBLE_EQ(PolygonAt(3)->GetArea(), 1800);
+}
+
+// A pasted polygon is measured where it is read and again where it is moved to: one within the
+// limit is measured.
+TEST_F(TooCrossedPastedPolygonTest, PolygonWithinTheLimitIsMeasuredWhereItIsPasted)
+{
+    const std::size_t corners = CrossingStarCornersBeyond(OutlineCrossingLimit) - 2;
+    ASSERT_TRUE(Load(FileText(Element("Polygon", StarPointsOf(corners), TurnAndRotationAt(600, 50)))));
+    draw.GetObject(0)->SetSelected(true);
+    ASSERT_TRUE(draw.CopyToClipBoard());
+    ASSERT_TRUE(draw.PasteFromClipBoard());
+    ASSERT_EQ(draw.GetObjectCount(), 2);
+    EXPECT_FALSE(PolygonAt(1)->HasTooManyCrossings());
+    EXPECT_NEAR(PolygonAt(1)->GetArea(), PolygonAt(0)->GetArea(), 1e-6 * PolygonAt(0)->GetArea());
+    EXPECT_TRUE(ReportedCodes().isEmpty());
 }
 
 TEST_F(TooCrossedPastedPolygonTest, PasteWithoutSuchPolygonsSaysNothing)

@@ -1,6 +1,7 @@
 // The outline's turn and area come from the corners' own coordinates, and a polygon whose edges
 // cross too often is refused.
 #include "geometry/MathPolygon.h"
+#include "geometry/OutlineCrossingBudget.h"
 
 #include "common/CrossingStar.h"
 
@@ -194,6 +195,32 @@ TEST(OutlineCrossingLimit, PolygonWithAsManyCrossingsAsTheLimitIsTraced)
     const TTraced traced = Trace(CrossingStar(corners));
     ASSERT_EQ(traced.Result, TOutlineResult::Traced);
     EXPECT_GT(traced.Area, 0);
+}
+
+// A budget of 100 crossings with 10 for each outline, spent by stars of 27 crossings each.
+TEST(OutlineCrossingBudget, OutlinesShareTheBudgetAndKeepTheirOwnFew)
+{
+    const TPoints star = CrossingStar(9);
+    ASSERT_EQ(CrossingStarCrossings(9), 27u);
+    const TPoints bowTie{{0, 0}, {10, 10}, {10, 0}, {0, 10}};
+    const TPoints square{{0, 0}, {0, 10}, {10, 10}, {10, 0}};
+    {
+        const TOutlineCrossingBudget budget(100, 10);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Trace(star).Result, TOutlineResult::Traced) << i;
+        // 19 are left, fewer than the star needs; after it nothing is left but each one's own.
+        EXPECT_EQ(Trace(star).Result, TOutlineResult::TooManyCrossings);
+        EXPECT_EQ(Trace(star).Result, TOutlineResult::TooManyCrossings);
+        EXPECT_EQ(Trace(bowTie).Result, TOutlineResult::Traced);
+        EXPECT_EQ(Trace(square).Result, TOutlineResult::Traced);
+        {
+            const TOutlineCrossingBudget inner(30, 0);
+            EXPECT_EQ(Trace(star).Result, TOutlineResult::Traced);
+            EXPECT_EQ(Trace(star).Result, TOutlineResult::TooManyCrossings);
+        }
+        EXPECT_EQ(Trace(star).Result, TOutlineResult::TooManyCrossings);
+    }
+    EXPECT_EQ(Trace(star).Result, TOutlineResult::Traced);
 }
 
 } // namespace
