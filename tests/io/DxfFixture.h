@@ -172,8 +172,7 @@ inline std::vector<THostileDrawing> HostileDrawings()
         {"ReaderNameAsLayer", withUnits(Line("0", "0", "10", "0", "dxflib"))},
         {"ReaderNameAsObject", withUnits(Groups({{0, "dxflib"}, {8, "dxflib"}}) + line)},
         {"ReaderNameAsVariable",
-         Document(Groups({{9, "dxflib"}, {1, "dxflib"}, {9, "$dxflib"}, {1, "dxflib"}}) +
-                      Units(4),
+         Document(Groups({{9, "dxflib"}, {1, "dxflib"}, {9, "$dxflib"}, {1, "dxflib"}}) + Units(4),
                   "", line)},
         {"ReaderNameAsBlock",
          Document(Units(4), Block("dxflib", line), Insert("dxflib", "0", "0"))},

@@ -200,8 +200,7 @@ TEST_F(DxfImport, ReaderNameAfterAnEmptyCodeIsReadAsTheFileItIs)
     EXPECT_TRUE(m_dxf.GraphObjects.empty());
 }
 
-class DxfHostileImport : public DxfImport,
-                         public ::testing::WithParamInterface<THostileDrawing> {};
+class DxfHostileImport : public DxfImport, public ::testing::WithParamInterface<THostileDrawing> {};
 
 TEST_P(DxfHostileImport, IsReadAsItsLine)
 {
