@@ -1,30 +1,19 @@
-// The seeds of the fuzz programs for measurement files and clipboard texts are whole inputs:
-// each is read to its end, every object in it is made, and nothing is reported. A seed that
-// stops half way would leave the readers behind the stop to the fuzzer's luck.
+// The whole seeds of the fuzz programs for measurement files and clipboard texts: each is read
+// to its end, every object in it is made, and nothing is reported. A seed that stops half way
+// would leave the readers behind the stop to the fuzzer's luck.
 #include "MeasurementFileFixture.h"
 
+#include "common/FuzzSeeds.h"
 #include "platform/JsonObject.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 
+#include <utility>
+
+using FuzzSeeds::TSeed;
+
 namespace {
-
-QStringList SeedsOf(const QString &target)
-{
-    QStringList seeds;
-    const QDir folder(QStringLiteral(VELTIS_FUZZ_CORPUS_DIR) + "/" + target);
-    for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
-        seeds << folder.filePath(name);
-    return seeds;
-}
-
-QByteArray Contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The objects the text describes: every element of "VectorObjects", the first ruler only.
 int DescribedObjects(const QByteArray &text)
@@ -43,23 +32,11 @@ int DescribedObjects(const QByteArray &text)
     return count;
 }
 
-struct TSeed {
-    QString Path;
-    bool Pasted; // a clipboard text, not a measurement file
-};
-
-void PrintTo(const TSeed &seed, std::ostream *out)
-{
-    *out << QFileInfo(seed.Path).fileName().toStdString();
-}
-
 std::vector<TSeed> Seeds()
 {
-    std::vector<TSeed> seeds;
-    for (const QString &path : SeedsOf("measurement_file"))
-        seeds.push_back({path, false});
-    for (const QString &path : SeedsOf("clipboard_text"))
-        seeds.push_back({path, true});
+    std::vector<TSeed> seeds = FuzzSeeds::WholeInputs("measurement_file");
+    for (const TSeed &seed : FuzzSeeds::WholeInputs("clipboard_text"))
+        seeds.push_back(seed);
     return seeds;
 }
 
@@ -67,12 +44,12 @@ class FuzzSeed : public MeasurementFileFixture, public ::testing::WithParamInter
 
 TEST_P(FuzzSeed, IsReadWhole)
 {
-    const QByteArray text = Contents(GetParam().Path);
+    const QByteArray text = GetParam().Bytes();
     const int described = DescribedObjects(text);
     ASSERT_GT(described, 0) << "no object in the seed";
 
     bool read = false;
-    if (GetParam().Pasted) {
+    if (GetParam().Target == QLatin1String("clipboard_text")) {
         QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
         read = draw.PasteFromClipBoard();
     } else {
@@ -84,11 +61,7 @@ TEST_P(FuzzSeed, IsReadWhole)
     EXPECT_EQ(draw.GetObjectCount(), described);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FuzzSeed, ::testing::ValuesIn(Seeds()), [](const auto &info) {
-    const QFileInfo file(info.param.Path);
-    return QString(file.dir().dirName() + "_" + file.completeBaseName())
-        .replace(QRegularExpression("[^A-Za-z0-9]"), "_")
-        .toStdString();
-});
+INSTANTIATE_TEST_SUITE_P(Seeds, FuzzSeed, ::testing::ValuesIn(Seeds()),
+                         [](const auto &info) { return FuzzSeeds::CaseOf(info.param); });
 
 } // namespace
