@@ -46,8 +46,8 @@ QString MakePrivateFolder()
 {
     const QString named = qEnvironmentVariable("VELTIS_FUZZ_FOLDER");
     if (named.isEmpty()) {
-        auto *temporary = new QTemporaryDir;
-        return temporary->isValid() ? temporary->path() : QString();
+        static QTemporaryDir temporary;
+        return temporary.isValid() ? temporary.path() : QString();
     }
     QDir(named).removeRecursively();
     return QDir().mkpath(named) ? QDir(named).absolutePath() : QString();
