@@ -10,8 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include <exception>
-
 TFormDxfInput *FormDxfInput = nullptr;
 
 namespace {
@@ -128,7 +126,6 @@ bool TFormDxfInput::ImportFile(const QString &fileName)
 {
     m_lastImportName = fileName;
     QString errorText;
-    QString errorDetail;
     try {
         TWaitCursorGuard busy;
         m_editFileName->setText(fileName);
@@ -140,17 +137,15 @@ bool TFormDxfInput::ImportFile(const QString &fileName)
             m_pathData = dxf.PathText;
         else
             errorText = dxf.ErrorText;
-    } catch (const std::exception &error) {
-        // A file the reader chokes on must not look like a successful import.
-        errorText = "Error #90: Cannot read DXF file: " + fileName;
-        errorDetail = QString::fromLocal8Bit(error.what());
     } catch (...) {
-        errorText = "Error #90: Cannot read DXF file: " + fileName;
+        // The import answers for the file itself; what is left is running out of memory
+        // around it, which must not look like a successful import either.
+        errorText = TKUDxfObject::UnreadableText(fileName, TKUDxfObject::OutOfMemoryReason);
     }
     // Reported after the busy cursor is gone, so the box shows the normal cursor.
     if (errorText.isEmpty())
         return true;
-    ReportError(errorCode, _("Error"), errorText, errorDetail);
+    ReportError(errorCode, _("Error"), errorText, QString());
     return false;
 }
 

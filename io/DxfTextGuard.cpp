@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace {
 
 // The reader's line buffer holds 1024 characters with the line end; stay well below.
 constexpr size_t maxLineLength = 1000;
-// A code line that is no number becomes a comment, which the reader passes over.
+// A code line that is no number is taken as a comment. Comments are left out: the import has
+// no use for them, and the reader takes a comment whose text is exactly "dxflib" (its own
+// name) for its version stamp and cuts the version number out of it past the end of the text.
 constexpr int commentCode = 999;
 constexpr int objectCode = 0;
 constexpr int variableCode = 9;
@@ -113,6 +116,11 @@ bool StartsSpan(const TGroup &group)
     return group.Code == objectCode || group.Code == variableCode;
 }
 
+bool IsComment(const TGroup &group)
+{
+    return group.Code == commentCode;
+}
+
 bool IsKeptSpan(const TGroup &first)
 {
     if (first.Code == variableCode)
@@ -134,7 +142,8 @@ std::vector<TGroup> KeptGroups(std::vector<TGroup> &groups, std::vector<std::str
         if (first.Code == objectCode && Trimmed(first.Value) == polylineName)
             BoundVertexCounts(groups, spanBegin, i, boundValues);
         if (IsKeptSpan(first))
-            kept.insert(kept.end(), groups.begin() + spanBegin, groups.begin() + i);
+            std::copy_if(groups.begin() + spanBegin, groups.begin() + i, std::back_inserter(kept),
+                         [](const TGroup &group) { return !IsComment(group); });
         spanBegin = i;
     }
     return kept;

@@ -9,7 +9,8 @@
 // (hatches, splines, leaders...) lead it to read memory it never wrote. This turns the bytes
 // of a file into text that the reader takes safely and that gives the import what the
 // original gives: group codes in plain decimal, lines cut to what the reader can hold, only
-// the objects the import acts on, and polyline vertex counts at most the vertices present.
+// the objects the import acts on, no comments, and polyline vertex counts at most the
+// vertices present.
 namespace DxfTextGuard {
 
 std::string ReadableText(std::string_view fileBytes);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <new>
 #include <numbers>
 #include <sstream>
 #include <utility>
@@ -179,13 +180,39 @@ void TKUDxfObject::Clear()
     DxfRegistries().Clear();
 }
 
+QString TKUDxfObject::UnreadableText(const QString &fileName, const QString &reason)
+{
+    QString text = "Error #90: Cannot read DXF file: " + fileName;
+    if (!reason.isEmpty())
+        text += "\n\n" + reason;
+    return text;
+}
+
 bool TKUDxfObject::ReadFile(const QString &fileName)
+{
+    // The reader is another project's code: whatever it throws on a file ends here as the
+    // file's failure, with no drawing half read.
+    QString reason;
+    try {
+        return ReadDrawing(fileName);
+    } catch (const std::bad_alloc &) {
+        reason = OutOfMemoryReason;
+    } catch (...) {
+        reason = "The file is damaged or is not a DXF drawing.";
+    }
+    Clear();
+    FileName = fileName;
+    ErrorText = UnreadableText(fileName, reason);
+    return false;
+}
+
+bool TKUDxfObject::ReadDrawing(const QString &fileName)
 {
     Clear();
     FileName = fileName;
     TMyDxfFilter filter(GraphObjects);
     if (!ReadGraphObjects(filter)) {
-        ErrorText = "Error #90: Cannot read DXF file: " + fileName;
+        ErrorText = UnreadableText(fileName);
         return false;
     }
     for (const auto &object : GraphObjects)

@@ -23,9 +23,12 @@ public:
 
     // Forgets the drawing and empties the shared layer and insert registries; ErrorText stays.
     void Clear();
-    // The whole import: true with PathText set, or false with ErrorText set. A drawing larger
-    // than the path reader's coordinate range is refused.
+    // The whole import: true with PathText set, or false with ErrorText set; it throws
+    // nothing. A drawing larger than the path reader's coordinate range is refused.
     bool ReadFile(const QString &fileName);
+    // "Error #90" for the file, followed by the reason when one is given.
+    static QString UnreadableText(const QString &fileName, const QString &reason = {});
+    static constexpr const char *OutOfMemoryReason = "There is not enough memory to read the file.";
     // Picture pixels per drawing unit for the $INSUNITS code and $DIMSCALE of a file.
     std::optional<double> CalcScale(int insUnits, double dimScale) const;
     QString BuildPathData(double pixelsPerDrawingUnit) const;
@@ -48,6 +51,7 @@ private:
         bool IsEmpty() const { return MinX > MaxX; }
     };
 
+    bool ReadDrawing(const QString &fileName);
     bool ReadGraphObjects(TMyDxfFilter &filter);
     TExtent WrittenExtent() const;
     // The extent's size in picture pixels; not finite when it overflows.

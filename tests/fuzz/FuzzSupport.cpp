@@ -38,7 +38,20 @@ public:
     }
 };
 
-QTemporaryDir *PrivateFolder = nullptr;
+QString PrivateFolder;
+
+// A folder of its own for the program: the one named by VELTIS_FUZZ_FOLDER, emptied, so that
+// a run sees the same paths each time; otherwise a new temporary one.
+QString MakePrivateFolder()
+{
+    const QString named = qEnvironmentVariable("VELTIS_FUZZ_FOLDER");
+    if (named.isEmpty()) {
+        static QTemporaryDir temporary;
+        return temporary.isValid() ? temporary.path() : QString();
+    }
+    QDir(named).removeRecursively();
+    return QDir().mkpath(named) ? QDir(named).absolutePath() : QString();
+}
 
 } // namespace
 
@@ -47,10 +60,10 @@ QTemporaryDir *PrivateFolder = nullptr;
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    PrivateFolder = new QTemporaryDir;
-    if (!PrivateFolder->isValid())
+    PrivateFolder = MakePrivateFolder();
+    if (PrivateFolder.isEmpty())
         std::abort();
-    const QString home = PrivateFolder->path();
+    const QString home = PrivateFolder;
     qputenv("HOME", home.toLocal8Bit());
     for (const char *variable :
          {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
@@ -74,7 +87,7 @@ QByteArray Bytes(const std::uint8_t *data, std::size_t size)
 
 QString PathOf(const QString &name)
 {
-    return PrivateFolder->filePath(name);
+    return QDir(PrivateFolder).filePath(name);
 }
 
 QString InputFile(const std::uint8_t *data, std::size_t size, const QString &name)

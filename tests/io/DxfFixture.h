@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Small DXF texts for tests: group pairs of a code line and a value line.
 namespace DxfFixture {
@@ -126,6 +127,58 @@ inline std::string Insert(const std::string &block, const std::string &x, const 
                    {30, "0"},
                    {41, scaleX},
                    {42, scaleY}});
+}
+
+// The 24 bytes of a section start, an empty code line with the DXF reader's own name as its
+// value, and the end of file.
+inline const std::string readerNameAfterEmptyCode = "0\nSECTION\n\ndxflib\n0\nEOF\n";
+
+// A file that a reader might trip on around one LINE from (0, 0) to (10, 0) in millimetres:
+// comments, code lines that are empty or no number, the reader's name in other groups.
+struct THostileDrawing {
+    const char *Name;
+    std::string Text;
+};
+
+inline std::ostream &operator<<(std::ostream &out, const THostileDrawing &drawing)
+{
+    return out << drawing.Name;
+}
+
+inline std::vector<THostileDrawing> HostileDrawings()
+{
+    const std::string line = Line("0", "0", "10", "0");
+    const auto lineWith = [&](const std::string &groups) { return line + groups; };
+    const auto withUnits = [](const std::string &entities) {
+        return Document(Units(4), "", entities);
+    };
+    const std::string nameComment = Groups({{999, "dxflib"}});
+    return {
+        {"ReaderNameAsCommentBeforeTheFirstSection", nameComment + withUnits(line)},
+        {"ReaderNameAsCommentInTheHeader", Document(nameComment + Units(4), "", line)},
+        {"ReaderNameAsCommentInsideALine", withUnits(lineWith(nameComment))},
+        {"ReaderNameAsCommentAtTheEnd", withUnits(line) + nameComment},
+        {"ReaderNameAfterAnEmptyCodeLine", withUnits(lineWith("\ndxflib\n"))},
+        {"ReaderNameAfterABlankCodeLine", withUnits(lineWith(" \t\ndxflib\n"))},
+        {"ReaderNameAfterACodeThatIsNoNumber", withUnits(lineWith("comment\ndxflib\n"))},
+        {"ReaderNameAfterAPaddedCommentCode", withUnits(lineWith(" 0999 \r\ndxflib\r\n"))},
+        {"ReaderNameAfterACommentCodeWithText", withUnits(lineWith("999abc\ndxflib\n"))},
+        {"ReaderNameAfterACodeBeyond32Bits", withUnits(lineWith("4294968295\ndxflib\n"))},
+        {"ReaderNameWithAVersionOfTwoParts", withUnits(lineWith(Groups({{999, "dxflib 1.2"}})))},
+        {"ReaderNameWithAFullVersion", withUnits(lineWith(Groups({{999, "dxflib 3.26.4.0"}})))},
+        {"ReaderNameWithAHugeVersion",
+         withUnits(lineWith(Groups({{999, "dxflib 99999999999.-9.9.9"}})))},
+        {"EmptyComment", withUnits(lineWith(Groups({{999, ""}})))},
+        {"ReaderNameAsLayer", withUnits(Line("0", "0", "10", "0", "dxflib"))},
+        {"ReaderNameAsObject", withUnits(Groups({{0, "dxflib"}, {8, "dxflib"}}) + line)},
+        {"ReaderNameAsVariable",
+         Document(Groups({{9, "dxflib"}, {1, "dxflib"}, {9, "$dxflib"}, {1, "dxflib"}}) + Units(4),
+                  "", line)},
+        {"ReaderNameAsBlock",
+         Document(Units(4), Block("dxflib", line), Insert("dxflib", "0", "0"))},
+        {"ReaderNameAsExtendedData",
+         withUnits(lineWith(Groups({{1001, "dxflib"}, {1000, "dxflib"}, {1002, "{"}})))},
+    };
 }
 
 // Writes the text to a file of the folder and returns its name.

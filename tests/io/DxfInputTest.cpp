@@ -248,6 +248,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, DxfInputTypedFailure,
                                                "Error #85: Scale cannot be calculated."}),
                          [](const auto &info) { return std::string(info.param.Name); });
 
+TEST_F(DxfInputDialog, ReaderNameAfterAnEmptyCodeIsReportedByTheImportAndKeepsTheDrawing)
+{
+    ChooseFile(m_goodFile);
+    ChooseFile(WriteFile(m_folder, "name.dxf", readerNameAfterEmptyCode));
+
+    EXPECT_EQ(m_dialog.PathData(), goodPath);
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].Text.startsWith("Error #8747: Error #85: Scale cannot be calculated."))
+        << messages[0].Text.toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+class DxfInputHostileFile : public DxfInputDialog,
+                            public ::testing::WithParamInterface<THostileDrawing> {};
+
+TEST_P(DxfInputHostileFile, IsImportedAsItsLine)
+{
+    ChooseFile(WriteFile(m_folder, "hostile.dxf", GetParam().Text));
+
+    EXPECT_EQ(m_dialog.PathData(), goodPath);
+    EXPECT_TRUE(Messages().empty()) << Messages()[0].Text.toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DxfInputHostileFile, ::testing::ValuesIn(HostileDrawings()),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
 struct TNoDrawingCase {
     const char *Name;
     bool ImportsEmptyDrawing; // a readable file without lines, arcs, circles or polylines

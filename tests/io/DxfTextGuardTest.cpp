@@ -36,8 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                    Groups({{0, "LINE"}, {10, "1.5"}})},
         TGuardCase{"LongLineIsCut", Groups({{0, "LINE"}, {8, std::string(5000, 'x')}}),
                    Groups({{0, "LINE"}, {8, std::string(1000, 'x')}})},
-        TGuardCase{"CodeThatIsNoNumberBecomesComment", Groups({{0, "LINE"}}) + "ten\n1\n",
-                   Groups({{0, "LINE"}, {999, "1"}})},
+        TGuardCase{"CodeThatIsNoNumberIsLeftOut", Groups({{0, "LINE"}}) + "ten\n1\n\ndxflib\n",
+                   Groups({{0, "LINE"}})},
+        TGuardCase{"CommentsAreLeftOut",
+                   Groups({{999, "dxflib"}, {0, "LINE"}, {999, "dxflib"}, {8, "0"}, {999, ""}}),
+                   Groups({{0, "LINE"}, {8, "0"}})},
         TGuardCase{"CodeLineWithoutValueEnds", lineEntity + "0\n", lineEntity},
         TGuardCase{"IgnoredObjectsAreLeftOut",
                    Groups({{0, "HATCH"}, {91, "3"}, {0, "SPLINE"}, {73, "-5"}}) + lineEntity +

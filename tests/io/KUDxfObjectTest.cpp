@@ -191,6 +191,28 @@ TEST_F(DxfImport, MissingFileOrFolderCannotBeRead)
     }
 }
 
+TEST_F(DxfImport, ReaderNameAfterAnEmptyCodeIsReadAsTheFileItIs)
+{
+    SetRuler(50, "cm");
+    // No $INSUNITS: the file is read, and its drawing has no unit.
+    EXPECT_FALSE(ReadText(readerNameAfterEmptyCode));
+    EXPECT_TRUE(m_dxf.ErrorText.startsWith("Error #85: ")) << m_dxf.ErrorText.toStdString();
+    EXPECT_TRUE(m_dxf.GraphObjects.empty());
+}
+
+class DxfHostileImport : public DxfImport, public ::testing::WithParamInterface<THostileDrawing> {};
+
+TEST_P(DxfHostileImport, IsReadAsItsLine)
+{
+    SetRuler(50, "cm");
+    ASSERT_TRUE(ReadText(GetParam().Text)) << m_dxf.ErrorText.toStdString();
+    EXPECT_EQ(m_dxf.PathText, "M 0.000000 0.000000\nL 50.000000 0.000000\n");
+    EXPECT_EQ(m_dxf.GraphObjects.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DxfHostileImport, ::testing::ValuesIn(HostileDrawings()),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
 // Sets the locale for numbers shown to people, and puts the earlier one back.
 class ShownNumberLocale {
 public:
