@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "app/AutoForms.h"
 #include "app/ProgramIcon.h"
+#include "platform/AllocatorTuning.h"
 #include "platform/Translation.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    TuneAllocatorForManyObjects();
     QApplication application(argc, argv);
     QApplication::setApplicationName("Veltis");
     QApplication::setOrganizationName("Korvan");

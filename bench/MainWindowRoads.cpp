@@ -6,6 +6,7 @@
 #include "app/Main.h"
 #include "document/KuVectorDraw.h"
 #include "objects/KuVectorMarker.h"
+#include "platform/AllocatorTuning.h"
 #include "platform/ScriptedModalInteraction.h"
 
 #include "MeasurementFixture.h"
@@ -196,6 +197,8 @@ BENCHMARK(BM_WindowReplaceByPicture)->Apply(Sizes);
 
 int main(int argc, char **argv)
 {
+    // As the program does.
+    TuneAllocatorForManyObjects();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The window keeps its placement and settings in a home of its own, not the user's.
