@@ -35,15 +35,15 @@ protected:
         QLocale::setDefault(QLocale::c());
         SetPicture(600, 400);
         QAbstractItemModel *model = Tree().model();
-        QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved,
+        QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, &counting,
                          [this](const QModelIndex &parent) {
                              if (!parent.isValid())
                                  ++steps.Removals;
                          });
-        QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset,
+        QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, &counting,
                          [this] { ++steps.Removals; });
         QObject::connect(Tree().selectionModel(), &QItemSelectionModel::selectionChanged,
-                         [this] { ++steps.SelectionChanges; });
+                         &counting, [this] { ++steps.SelectionChanges; });
     }
     ~ObjectTreeBracket() override { QLocale::setDefault(QLocale::system()); }
 
@@ -118,6 +118,8 @@ protected:
     }
 
     TTreeSteps steps;
+    // Ends the counting before the window, whose tree still signals as it goes, is destroyed.
+    QObject counting;
     std::uint64_t walksBefore = 0;
     std::uint64_t visitedBefore = 0;
 };
