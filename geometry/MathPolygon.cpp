@@ -12,8 +12,6 @@
 
 namespace {
 
-using TRing = std::vector<TIntPoint>;
-
 bool IsUsableInput(const std::vector<double> &xs, const std::vector<double> &ys)
 {
     if (xs.size() != ys.size() || xs.empty())

@@ -1,6 +1,7 @@
 #include "ExactEnclosedArea.h"
 
 #include "EnclosedAreaRaster.h"
+#include "common/PolygonCorners.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,10 @@
 
 namespace {
 
-using TPoints = std::vector<std::pair<double, double>>;
-
 TExactEnclosedArea Reference(const TPoints &polygon)
 {
-    std::vector<double> xs, ys;
-    for (const auto &[x, y] : polygon) {
-        xs.push_back(x);
-        ys.push_back(y);
-    }
-    return TExactEnclosedArea(xs, ys);
+    const TCoordinateLists corners = CoordinateListsOf(polygon);
+    return TExactEnclosedArea(corners.Xs, corners.Ys);
 }
 
 // The shoelace area of the polygon in rational arithmetic.

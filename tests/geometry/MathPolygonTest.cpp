@@ -2,6 +2,7 @@
 
 #include "EnclosedAreaRaster.h"
 #include "OutlineAgainstReference.h"
+#include "common/PolygonCorners.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 
 namespace {
 
-using TPoints = std::vector<std::pair<double, double>>;
-
 struct TOutline {
     bool Traced = false;
     TPoints Points;
@@ -21,26 +20,18 @@ struct TOutline {
 
 TOutline Outline(const TPoints &polygon)
 {
-    std::vector<double> xs, ys, outXs, outYs;
-    for (const auto &[x, y] : polygon) {
-        xs.push_back(x);
-        ys.push_back(y);
-    }
+    const TCoordinateLists corners = CoordinateListsOf(polygon);
+    std::vector<double> outXs, outYs;
     TOutline outline;
-    outline.Traced = PolygonOutline(xs, ys, outXs, outYs);
-    for (size_t i = 0; i < outXs.size(); ++i)
-        outline.Points.emplace_back(outXs[i], outYs[i]);
+    outline.Traced = PolygonOutline(corners.Xs, corners.Ys, outXs, outYs);
+    outline.Points = CornersOf(outXs, outYs);
     return outline;
 }
 
 double Area(const TPoints &polygon)
 {
-    std::vector<double> xs, ys;
-    for (const auto &[x, y] : polygon) {
-        xs.push_back(x);
-        ys.push_back(y);
-    }
-    return PolygonArea(xs, ys);
+    const TCoordinateLists corners = CoordinateListsOf(polygon);
+    return PolygonArea(corners.Xs, corners.Ys);
 }
 
 void ExpectSamePoints(const TPoints &actual, const TPoints &expected)
@@ -406,12 +397,8 @@ TEST_P(PolygonOutlineMeetingTest, EnclosesTheExactArea)
          {std::pair{1.0, 0.0}, std::pair{0.7, 100.0}, std::pair{7.1, 0.0}}) {
         SCOPED_TRACE(step);
         const TPoints polygon = OnLattice(GetParam().Polygon, step, offset);
-        std::vector<double> xs, ys;
-        for (const auto &[x, y] : polygon) {
-            xs.push_back(x);
-            ys.push_back(y);
-        }
-        EXPECT_EQ(CompareOutlineWithReference(xs, ys).Fault, "");
+        const TCoordinateLists corners = CoordinateListsOf(polygon);
+        EXPECT_EQ(CompareOutlineWithReference(corners.Xs, corners.Ys).Fault, "");
         // The raster cannot see the slivers that the doubles' rounding opens between edges.
         if (step == 1.0) {
             ASSERT_NO_FATAL_FAILURE(ExpectOutlineOfTheEnclosedRegion(polygon, 1000));

@@ -4,14 +4,13 @@
 #include "geometry/OutlineCrossingBudget.h"
 
 #include "common/CrossingStar.h"
+#include "common/PolygonCorners.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 namespace {
-
-using TPoints = std::vector<std::pair<double, double>>;
 
 struct TTraced {
     TOutlineResult Result;
@@ -21,14 +20,10 @@ struct TTraced {
 
 TTraced Trace(const TPoints &polygon)
 {
-    std::vector<double> xs, ys, outXs, outYs;
-    for (const auto &[x, y] : polygon) {
-        xs.push_back(x);
-        ys.push_back(y);
-    }
-    TTraced traced{TracePolygonOutline(xs, ys, outXs, outYs), {}};
-    for (std::size_t i = 0; i < outXs.size(); ++i)
-        traced.Outline.emplace_back(outXs[i], outYs[i]);
+    const TCoordinateLists corners = CoordinateListsOf(polygon);
+    std::vector<double> outXs, outYs;
+    TTraced traced{TracePolygonOutline(corners.Xs, corners.Ys, outXs, outYs), {}};
+    traced.Outline = CornersOf(outXs, outYs);
     traced.Area = PolygonArea(outXs, outYs);
     return traced;
 }
@@ -177,13 +172,11 @@ TEST(OutlineTurn, ThinSelfCrossingPolygonsNeverMeasureANegativeArea)
 TEST(OutlineCrossingLimit, PolygonCrossingItselfMoreOftenIsNotTraced)
 {
     const TPoints star = CrossingStar(CrossingStarCornersBeyond(OutlineCrossingLimit));
-    std::vector<double> xs, ys, outXs{7}, outYs{8};
-    for (const auto &[x, y] : star) {
-        xs.push_back(x);
-        ys.push_back(y);
-    }
-    EXPECT_EQ(TracePolygonOutline(xs, ys, outXs, outYs), TOutlineResult::TooManyCrossings);
-    EXPECT_FALSE(PolygonOutline(xs, ys, outXs, outYs));
+    const TCoordinateLists corners = CoordinateListsOf(star);
+    std::vector<double> outXs{7}, outYs{8};
+    EXPECT_EQ(TracePolygonOutline(corners.Xs, corners.Ys, outXs, outYs),
+              TOutlineResult::TooManyCrossings);
+    EXPECT_FALSE(PolygonOutline(corners.Xs, corners.Ys, outXs, outYs));
     EXPECT_EQ(outXs, std::vector<double>{7});
     EXPECT_EQ(outYs, std::vector<double>{8});
 }

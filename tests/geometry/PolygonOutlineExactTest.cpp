@@ -1,4 +1,5 @@
 #include "OutlineAgainstReference.h"
+#include "common/PolygonCorners.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 
 namespace {
 
-using TPoints = std::vector<std::pair<double, double>>;
-
 struct TExactCase {
     const char *Name;
     TPoints Polygon;
@@ -26,12 +25,8 @@ void PrintTo(const TExactCase &c, std::ostream *os)
 
 std::string Compare(const TPoints &polygon)
 {
-    std::vector<double> xs, ys;
-    for (const auto &[x, y] : polygon) {
-        xs.push_back(x);
-        ys.push_back(y);
-    }
-    return CompareOutlineWithReference(xs, ys).Fault;
+    const TCoordinateLists corners = CoordinateListsOf(polygon);
+    return CompareOutlineWithReference(corners.Xs, corners.Ys).Fault;
 }
 
 // A self-crossing polygon of ten pixels, moved by the given offset.
